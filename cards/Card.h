@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cards/Geometry.h"
+
+// Suits as the whole program numbers them; -1 stands for no suit.
+enum { SUIT_NONE = -1, SUIT_CLUBS = 0, SUIT_DIAMONDS = 1, SUIT_HEARTS = 2, SUIT_SPADES = 3 };
+
+// The advisor's marks on a card.
+enum { HINT_NONE = 0, HINT_DISCARD = 1, HINT_PLAY = 2 };
+
+constexpr int kCardWidth = 71;
+constexpr int kCardHeight = 96;
+constexpr int kCardCount = 52;
+constexpr int kFirstFaceId = 401;
+constexpr int kJackRank = 11;
+
+// Card number n: suit n / 13, rank value n % 13 + 1 (A 1 ... K 13).
+constexpr int SuitOf(int number) { return number / 13; }
+constexpr int RankOf(int number) { return number % 13 + 1; }
+
+class CCard {
+public:
+    CCard(int number, int faceId) : Number(number), FaceID(faceId) {}
+    virtual ~CCard() = default;
+    CCard(const CCard&) = delete;
+    CCard& operator=(const CCard&) = delete;
+
+    int Suit() const { return SuitOf(Number); }
+    int Rank() const { return RankOf(Number); }
+    bool IsJack() const { return Rank() == kJackRank; }
+
+    // The card's rectangle; the size is taken from its face the first time.
+    CRect CardRect();
+    CRect CardRect() const;
+
+    int Number;
+    int FaceID;
+    int bFaceUp = 0;
+    int Hint = HINT_NONE;
+    CPoint Pos;
+    CSize Size;
+};

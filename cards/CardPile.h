@@ -1,0 +1,83 @@
+#pragma once
+
+#include "cards/CardQueries.h"
+#include "cards/Random.h"
+
+#include <memory>
+#include <span>
+#include <vector>
+
+// An ordered pile of cards, bottom first, that owns its cards and knows where
+// they lie: a fanned pile (non-zero step) or a stacked one (step 0, 0) that
+// climbs one pixel up and right every eight cards.
+class CCardPile {
+public:
+    CCardPile() = default;
+    virtual ~CCardPile() = default;
+    CCardPile(const CCardPile&) = delete;
+    CCardPile& operator=(const CCardPile&) = delete;
+
+    using Storage = std::vector<std::unique_ptr<CCard>>;
+    Storage::const_iterator begin() const { return m_cards.begin(); }
+    Storage::const_iterator end() const { return m_cards.end(); }
+    int GetCount() const { return static_cast<int>(m_cards.size()); }
+    bool IsEmpty() const { return m_cards.empty(); }
+    CCard* At(int index) const { return m_cards[static_cast<size_t>(index)].get(); }
+    bool Contains(const CCard* card) const;
+
+    CPoint Origin() const { return m_origin; }
+    CPoint Step() const { return m_step; }
+    bool IsStacked() const { return m_step.x == 0 && m_step.y == 0; }
+
+    void AddCard(std::unique_ptr<CCard> card);
+    CPoint NextCardPos() const;
+    void TakeAllFrom(CCardPile& other);
+    std::unique_ptr<CCard> RemoveCard(CCard* card);
+    std::unique_ptr<CCard> TakeTop();
+    CCard* TopCard() const { return m_cards.back().get(); }
+    void SetOrigin(int x, int y);
+    void SetStep(int dx, int dy);
+    void SortCards();
+    void Shuffle(CRandom& random);
+    void BuildPack(std::span<const int> faceIds, CRandom& random, uint32_t seed);
+    void DeleteAll() { m_cards.clear(); }
+    void SetFaceUp(int flag);
+    void SetHint(int mark);
+    CCard* HitTest(CPoint point) const;
+    CRect GetPileRect(bool includeNext) const;
+
+    ZEL_CARD_QUERIES
+
+private:
+    CPoint SlotPos(int index) const;
+    void Relay();
+
+    Storage m_cards;
+    CPoint m_origin;
+    CPoint m_step;
+};
+
+// A short ordered list of cards that belong to some pile; it owns nothing.
+class CCardList {
+public:
+    CCardList() = default;
+    template <class Range> explicit CCardList(const Range& cards)
+    {
+        for (const auto& c : cards)
+            m_cards.push_back(&*c);
+    }
+
+    using Storage = std::vector<CCard*>;
+    Storage::const_iterator begin() const { return m_cards.begin(); }
+    Storage::const_iterator end() const { return m_cards.end(); }
+    int GetCount() const { return static_cast<int>(m_cards.size()); }
+    bool IsEmpty() const { return m_cards.empty(); }
+    CCard* At(int index) const { return m_cards[static_cast<size_t>(index)]; }
+    void Add(CCard* card) { m_cards.push_back(card); }
+    void Remove(const CCard* card);
+
+    ZEL_CARD_QUERIES
+
+private:
+    Storage m_cards;
+};

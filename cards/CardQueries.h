@@ -1,0 +1,84 @@
+#pragma once
+
+#include "cards/Card.h"
+
+// The queries that piles and candidate lists share. A card matches (s, e)
+// when its suit is s, or s < 0 (any suit), and its rank value is not e; e = 0
+// excludes nothing. Ties are broken by position: the card nearest the bottom
+// (the start of the list) wins.
+namespace CardQueries {
+
+inline bool Matches(const CCard& c, int s, int e) { return (s < 0 || c.Suit() == s) && c.Rank() != e; }
+
+template <class Range> int SumRanks(const Range& cards, int s, int e)
+{
+    int sum = 0;
+    for (const auto& c : cards)
+        if (Matches(*c, s, e))
+            sum += c->Rank();
+    return sum;
+}
+
+template <class Range> int CountCards(const Range& cards, int s, int e)
+{
+    int n = 0;
+    for (const auto& c : cards)
+        n += Matches(*c, s, e) ? 1 : 0;
+    return n;
+}
+
+template <class Range> int CountRankRange(const Range& cards, int s, int lo, int hi)
+{
+    int n = 0;
+    for (const auto& c : cards)
+        if ((s < 0 || c->Suit() == s) && lo <= c->Rank() && c->Rank() <= hi)
+            ++n;
+    return n;
+}
+
+// Only a strictly higher rank replaces the card found so far.
+template <class Range> CCard* FindHighest(const Range& cards, int s, int e)
+{
+    CCard* best = nullptr;
+    for (const auto& c : cards)
+        if (Matches(*c, s, e) && (!best || c->Rank() > best->Rank()))
+            best = &*c;
+    return best;
+}
+
+// Only a strictly lower rank replaces the card found so far.
+template <class Range> CCard* FindLowest(const Range& cards, int s, int e)
+{
+    CCard* best = nullptr;
+    for (const auto& c : cards)
+        if (Matches(*c, s, e) && (!best || c->Rank() < best->Rank()))
+            best = &*c;
+    return best;
+}
+
+// The suit with the largest rank sum; the lowest suit number among equals.
+template <class Range> int BestSuit(const Range& cards, int e)
+{
+    int best = 0;
+    int bestSum = SumRanks(cards, 0, e);
+    for (int suit = 1; suit < 4; ++suit) {
+        const int sum = SumRanks(cards, suit, e);
+        if (sum > bestSum) {
+            best = suit;
+            bestSum = sum;
+        }
+    }
+    return best;
+}
+
+} // namespace CardQueries
+
+// Declares the shared queries as members of a card container that offers
+// begin() and end() over card pointers.
+#define ZEL_CARD_QUERIES                                                                          \
+    int SumRanks(int s, int e) const { return CardQueries::SumRanks(*this, s, e); }               \
+    int CountCards(int s, int e) const { return CardQueries::CountCards(*this, s, e); }           \
+    int CountRankRange(int s, int lo, int hi) const { return CardQueries::CountRankRange(*this, s, lo, hi); } \
+    CCard* FindHighest(int s, int e) const { return CardQueries::FindHighest(*this, s, e); }      \
+    CCard* FindLowest(int s, int e) const { return CardQueries::FindLowest(*this, s, e); }        \
+    int BestSuit(int e) const { return CardQueries::BestSuit(*this, e); }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "cards/CardPile.h"
+
+#include <array>
+#include <string>
+
+constexpr int kSeatCount = 4;
+constexpr int kHumanSeat = 3;
+constexpr int kDealsPerMatch = 12;
+
+// One seat at the table: index 0 left, 1 across, 2 right, 3 the human.
+class CPlayer {
+public:
+    CPlayer() = default;
+    virtual ~CPlayer() = default;
+    CPlayer(const CPlayer&) = delete;
+    CPlayer& operator=(const CPlayer&) = delete;
+
+    // Stores the area and lays out the hand (a row) and the own pile (a
+    // column at the right edge) inside it.
+    void SetArea(const CRect& area);
+    // Where the name is written: below the hand, left of the own pile.
+    CRect NameRect() const;
+
+    int SeatNo = 0;
+    CRect Area;
+    std::string Name; // UTF-8
+    CCardPile Hand;
+    CCardPile OwnPile;
+    int bComputer = 0;
+    int bActive = 0;
+    int Skill = 0; // 0 beginner, 1 intermediate, 2 expert
+    std::array<unsigned, kDealsPerMatch> DealScore{};
+};

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "cards/CardPile.h"
+#include "cards/Random.h"
+#include "engine/AppState.h"
+#include "engine/GameUi.h"
+#include "engine/Player.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class CSettingsStore;
+
+// The game document: the deck, the centre pile, the four seats and the state
+// of the deal in progress. It lives as long as the program runs.
+class CZelDoc {
+public:
+    // Builds the pack (seeding the random generator with seed) and creates
+    // the seats from the settings store.
+    CZelDoc(CAppState& app, CSettingsStore& store, CGameUi& ui, CClock& clock, uint32_t seed);
+    // Saves the seats to the settings store.
+    virtual ~CZelDoc();
+    CZelDoc(const CZelDoc&) = delete;
+    CZelDoc& operator=(const CZelDoc&) = delete;
+
+    // Game state
+    void CreateSeats();
+    void SaveSeats();
+    int ActiveCount() const;
+    int NextSeat(int seat, int activeOnly) const;
+    int RandomSeat(int activeOnly);
+    void ClearScores();
+
+    // Deal start
+    void NewGame(); // the new-game command: DeleteContents, then OnNewDocument
+    void DeleteContents() { GatherCards(); }
+    void GatherCards();
+    bool OnNewDocument();
+    void DealCards(int animate);
+    void ChooseNextLeader();
+
+    // Playing a card
+    void PlayCard(CCard* card, int toCentre);
+    bool IsLegalPlay(const CCard& card) const;
+    bool CanNameSuit(const CCard& card) const;
+    bool InStep() const { return m_inStep; }
+
+    // Deal scoring and match end
+    void EndDeal();
+    int ScoreDeal(int wantLoser);
+    int MatchTotals(std::array<unsigned, kSeatCount>& totals) const;
+    void RevealPenalties();
+
+    // Commands of the turn driver
+    void StartDeal();
+    void ToggleSort();
+    void ToggleHint();
+
+    // Computer move selection, for the seat at CurSeat
+    CCard* ChooseMove(int& toCentre, int& namedSuit) const;
+
+    // Table layout
+    void LayoutTable(int cx, int cy);
+    CRect SuitIndicatorRect(CSize icon = {21, 21}) const;
+
+    CPlayer& Seat(int index) { return Seats[static_cast<size_t>(index)]; }
+    const CPlayer& Seat(int index) const { return Seats[static_cast<size_t>(index)]; }
+    CPlayer& Human() { return Seat(kHumanSeat); }
+    CAppState& App() { return m_app; }
+    const CAppState& App() const { return m_app; }
+    const std::string& Title() const { return m_title; }
+    int JackRule() const { return m_app.Opt.TrumpJ != 0; }
+
+    int CurSeat = 0;
+    unsigned MoveNo = 0;
+    CCardPile Deck;
+    CCardPile Centre;
+    std::array<CPlayer, kSeatCount> Seats;
+    int CurSuit = SUIT_NONE;
+    std::array<int, kSeatCount> MissedSuit{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
+    CRandom Random;
+
+private:
+    CAppState& m_app;
+    CSettingsStore& m_store;
+    CGameUi& m_ui;
+    CClock& m_clock;
+    std::string m_title;
+    bool m_inStep = false;
+};

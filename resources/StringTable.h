@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The program's string table: every user-visible text, section and value
+// name, looked up by its number. Texts are UTF-8.
+namespace StringTable {
+
+// The text with this id, or an empty string when the table has none.
+const std::string& Load(int id);
+
+// Whether the table has an entry with this id.
+bool Has(int id);
+
+// The part of a command prompt before the line break (the status-bar text)
+// and after it (the tool tip; empty when there is none).
+std::string PromptPart(int id);
+std::string TipPart(int id);
+
+// Replaces every "%1" in text with arg.
+std::string FormatMessage(const std::string& text, const std::string& arg);
+
+} // namespace StringTable
+
+// Shorthand used throughout the program.
+inline const std::string& LoadString(int id) { return StringTable::Load(id); }

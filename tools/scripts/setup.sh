@@ -1,0 +1,25 @@
+#!/bin/sh
+# Installs the Debian packages the build, the game and the tests need, when
+# any is missing, then configures and builds into the given folder.
+# Usage: setup.sh <build-dir> [extra cmake arguments...]
+set -eu
+
+PACKAGES="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
+libbenchmark-dev fonts-ipafont-gothic xvfb xauth xdotool x11-utils libxkbcommon-x11-0"
+
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+    $SUDO apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing
+fi
+
+build="$1"
+shift
+root="$(cd "$(dirname "$0")/../.." && pwd)"
+cmake -S "$root" -B "$root/$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$root/$build" -j "$(nproc)"
