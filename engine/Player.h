@@ -33,3 +33,4 @@ public:
     int Skill = 0; // 0 beginner, 1 intermediate, 2 expert
     std::array<unsigned, kDealsPerMatch> DealScore{};
 };
+std::string SeatLabel(int seat); // 左側, 向かい側, 右側, 自分

@@ -1,0 +1,45 @@
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "resources/StringTable.h"
+
+namespace {
+
+constexpr int IDS_SEAT_LABEL0 = 57360;
+constexpr int IDS_DEFAULT_NAME0 = 57364; // 57364 to 57367, one per seat
+
+// "Skill" + 4 gives "Skill4".
+std::string SeatKey(int stemId, int seatNo) { return LoadString(stemId) + std::to_string(seatNo); }
+
+} // namespace
+
+void CZelDoc::CreateSeats()
+{
+    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    for (int i = 0; i < kSeatCount; ++i) {
+        const int n = i + 1;
+        CPlayer& seat = Seat(i);
+        const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), 0));
+        seat.Skill = skill <= 1 ? static_cast<int>(skill) : 2;
+        seat.bActive = m_store.ReadInt(section, SeatKey(IDS_VAL_ACTIVE, n), 1) != 0 ? 1 : 0;
+        seat.bComputer = i < kHumanSeat ? 1 : 0;
+        seat.Name = m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i));
+        seat.SeatNo = n;
+    }
+    ClearScores();
+}
+
+void CZelDoc::SaveSeats()
+{
+    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    for (int i = 0; i < kSeatCount; ++i) {
+        const int n = i + 1;
+        const CPlayer& seat = Seat(i);
+        m_store.WriteText(section, SeatKey(IDS_VAL_PLAYER, n), seat.Name);
+        m_store.WriteInt(section, SeatKey(IDS_VAL_SKILL, n), seat.Skill);
+        // Only the left and right seats can be switched off in the game.
+        if (i == 0 || i == 2)
+            m_store.WriteInt(section, SeatKey(IDS_VAL_ACTIVE, n), seat.bActive);
+    }
+}
+
+std::string SeatLabel(int seat) { return LoadString(IDS_SEAT_LABEL0 + seat); }
