@@ -7,4 +7,4 @@ if [ -x build/app/zelvine ]; then
     exec build/app/zelvine "$@"
 fi
 # Until the window exists, run one match of the simulator.
-exec build/tools/zelvine-sim "$@"
+exec build/tools/sim/zelvine-sim "$@"
