@@ -17,9 +17,12 @@ CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
-    // The intermediate and expert levels follow; until then every seat
-    // plays at the beginner's level.
-    return ChooseBeginnerMove();
+    switch (Mover().Skill) {
+    case 1:
+        return ChooseIntermediateMove();
+    default: // the expert level follows; until then it plays as a beginner
+        return ChooseBeginnerMove();
+    }
 }
 
 int CMoveChooser::MoverIndex() const
