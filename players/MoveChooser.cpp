@@ -17,11 +17,14 @@ CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
+    // The settings store never yields a skill outside 0 to 2.
     switch (Mover().Skill) {
+    case 0:
+        return ChooseBeginnerMove();
     case 1:
         return ChooseIntermediateMove();
-    default: // the expert level follows; until then it plays as a beginner
-        return ChooseBeginnerMove();
+    default:
+        return ChooseExpertMove();
     }
 }
 
