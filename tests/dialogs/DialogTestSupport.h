@@ -15,6 +15,14 @@ inline bool ShowActive(QWidget& w)
     return QTest::qWaitForWindowActive(&w);
 }
 
+// Types text one key at a time. QTest::keyClicks only knows Latin-1 keys,
+// so every character goes as a key press carrying its text.
+inline void TypeText(QWidget* w, const QString& text)
+{
+    for (const char32_t c : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString::fromUcs4(&c, 1), Qt::NoModifier);
+}
+
 // Runs drive on the modal window once the event loop of exec() is running.
 inline void WhileModal(std::function<void(QWidget*)> drive)
 {

@@ -1,7 +1,6 @@
 // Saves a picture of every dialog into the folder given, for the docs.
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
-#include "dialogs/DialogArt.h"
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
@@ -9,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "table/CardBackDlg.h"
+#include "table/PaintResources.h"
 #include "tests/support/FakeUi.h"
 
 #include <QApplication>
@@ -77,9 +77,11 @@ int main(int argc, char** argv)
     CAnimationDlg animation(8, 10);
     Shoot(animation, "animation");
 
-    CCardBackDlg backsLight(0x00FFFFFF, 3, ArtImage(311).toImage());
+    const CPaintResources light(3, 0x00FFFFFF);
+    CCardBackDlg backsLight(light, 3);
     Shoot(backsLight, "card_backs_light");
-    CCardBackDlg backsDark(0x00008000, 11, ArtImage(311).toImage());
+    const CPaintResources dark(11, 0x00008000);
+    CCardBackDlg backsDark(dark, 11);
     Shoot(backsDark, "card_backs_dark");
 
     CAboutDlg about;

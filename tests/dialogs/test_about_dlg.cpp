@@ -1,8 +1,8 @@
 #include "DialogTestSupport.h"
 
 #include "dialogs/AboutDlg.h"
-#include "dialogs/DialogArt.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
 
 #include <QLabel>
 
@@ -30,7 +30,7 @@ TEST(AboutDlg, LogoFillsThePlaceholderAtItsPixelSize)
     const CDialogUnits du(dlg.font());
     EXPECT_EQ(dlg.LogoRect(), du.Map(44, 16, 112, 48));
     const QImage shown = dlg.grab(dlg.LogoRect()).toImage();
-    const QImage logo = ArtImage(253).toImage().scaled(dlg.LogoRect().size());
+    const QImage logo = LoadImage(253).scaled(dlg.LogoRect().size());
     EXPECT_TRUE(SamePixels(shown, logo));
 }
 

@@ -1,8 +1,9 @@
 #include "DialogTestSupport.h"
 
-#include "dialogs/DialogArt.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
 #include "table/CardBackDlg.h"
+#include "table/PaintResources.h"
 
 #include <QListWidget>
 #include <QScrollBar>
@@ -14,11 +15,17 @@ namespace {
 constexpr uint32_t kWhite = 0x00FFFFFF;
 constexpr uint32_t kBlack = 0x00000000;
 
-QImage CustomBack(QColor colour)
+// The application's painting resources, with a one-colour pasted back
+// when pasted is valid.
+CPaintResources Resources(uint32_t table, QColor pasted = {})
 {
-    QImage image(71, 96, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
+    CPaintResources res(0, table);
+    if (pasted.isValid()) {
+        QImage image(71, 96, QImage::Format_RGB32);
+        image.fill(pasted);
+        res.PasteCustomBack(image);
+    }
+    return res;
 }
 
 // The list's picture of one item, 77 x 112.
@@ -32,7 +39,7 @@ QImage Cell(CCardBackDlg& dlg, int row)
 // A pixel that is white in the check mark picture.
 QPoint CheckMarkPixel()
 {
-    const QImage check = ArtImage(250).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage check = LoadImage(250).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < check.height(); ++y)
         for (int x = 0; x < check.width(); ++x)
             if (check.pixel(x, y) == qRgb(255, 255, 255))
@@ -44,7 +51,8 @@ QPoint CheckMarkPixel()
 
 TEST(CardBackDlg, OneRowOfTwelveItemsWithTheCurrentBackSelectedAndInView)
 {
-    CCardBackDlg dlg(kWhite, 11, CustomBack(Qt::gray));
+    const CPaintResources res = Resources(kWhite);
+        CCardBackDlg dlg(res, 11);
     ASSERT_TRUE(ShowActive(dlg));
     EXPECT_EQ(dlg.windowTitle(), "カード裏模様の選択");
     QListWidget* list = dlg.List();
@@ -56,7 +64,8 @@ TEST(CardBackDlg, OneRowOfTwelveItemsWithTheCurrentBackSelectedAndInView)
     EXPECT_EQ(list->visualItemRect(list->item(1)).topLeft(), list->visualItemRect(list->item(0)).topRight() + QPoint(1, 0));
     EXPECT_EQ(list->currentRow(), 11);
     EXPECT_TRUE(list->item(11)->isSelected());
-    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(11))));
+    EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(11))))
+        << "scrolled to " << list->horizontalScrollBar()->value() << " of " << list->horizontalScrollBar()->maximum();
     EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
     EXPECT_GE(list->viewport()->height(), 112);
     EXPECT_TRUE(list->hasFocus());
@@ -73,10 +82,11 @@ TEST(CardBackDlg, CheckMarkIsWhiteOnADarkTableAndBlackOnALightOne)
     } cases[] = {{kBlack, qRgb(255, 255, 255)}, {0x00404040, qRgb(255, 255, 255)},
                  {kWhite, qRgb(0, 0, 0)}, {0x00414040, qRgb(0, 0, 0)}};
     for (const auto& c : cases) {
-        CCardBackDlg dlg(c.table, 2, CustomBack(Qt::gray));
+        const CPaintResources res = Resources(c.table);
+        CCardBackDlg dlg(res, 2);
         ASSERT_TRUE(ShowActive(dlg));
         EXPECT_EQ(Cell(dlg, 2).pixel(at), c.mark) << std::hex << c.table;
-        const QRgb table = ColorFromRgbValue(c.table).rgb();
+        const QRgb table = ColorFromColorRef(c.table).rgb();
         EXPECT_EQ(Cell(dlg, 3).pixel(at), table); // not selected: no mark
         EXPECT_EQ(Cell(dlg, 2).pixel(1, 1), table);
     }
@@ -84,14 +94,15 @@ TEST(CardBackDlg, CheckMarkIsWhiteOnADarkTableAndBlackOnALightOne)
 
 TEST(CardBackDlg, ItemsShowTheirBacksAndSlotElevenTheCustomBackThroughTheMasks)
 {
-    CCardBackDlg dlg(kWhite, 0, CustomBack(QColor(200, 0, 0)));
+    const CPaintResources res = Resources(kWhite, QColor(200, 0, 0));
+    CCardBackDlg dlg(res, 0);
     ASSERT_TRUE(ShowActive(dlg));
     dlg.List()->scrollToItem(dlg.List()->item(11));
     const QImage custom = Cell(dlg, 11);
     EXPECT_EQ(custom.pixel(3 + 35, 3 + 48), qRgb(200, 0, 0));
     EXPECT_EQ(custom.pixel(3, 3), qRgb(255, 255, 255));     // rounded corner keeps the table
     EXPECT_EQ(custom.pixel(3, 3 + 48), qRgb(0, 0, 0));      // the black outline
-    const QImage back5 = ArtImage(305).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage back5 = LoadImage(305).convertToFormat(QImage::Format_RGB32);
     dlg.List()->scrollToItem(dlg.List()->item(5));
     EXPECT_EQ(Cell(dlg, 5).pixel(3 + 35, 3 + 48), back5.pixel(35, 48));
 }
@@ -99,7 +110,8 @@ TEST(CardBackDlg, ItemsShowTheirBacksAndSlotElevenTheCustomBackThroughTheMasks)
 TEST(CardBackDlg, DoubleClickAcceptsOkTakesTheSelectionCancelNothing)
 {
     {
-        CCardBackDlg dlg(kWhite, 0, CustomBack(Qt::gray));
+        const CPaintResources res = Resources(kWhite);
+        CCardBackDlg dlg(res, 0);
         ASSERT_TRUE(ShowActive(dlg));
         QListWidget* list = dlg.List();
         const QPoint centre = list->visualItemRect(list->item(1)).center();
@@ -110,14 +122,16 @@ TEST(CardBackDlg, DoubleClickAcceptsOkTakesTheSelectionCancelNothing)
         EXPECT_EQ(dlg.ChosenIndex(), 1);
     }
     {
-        CCardBackDlg dlg(kWhite, 4, CustomBack(Qt::gray));
+        const CPaintResources res = Resources(kWhite);
+        CCardBackDlg dlg(res, 4);
         ASSERT_TRUE(ShowActive(dlg));
         QTest::keyClick(dlg.List(), Qt::Key_Right);
         QTest::mouseClick(FindControlWidget(&dlg, 1), Qt::LeftButton);
         EXPECT_EQ(dlg.ChosenIndex(), 5);
     }
     {
-        CCardBackDlg dlg(kWhite, 4, CustomBack(Qt::gray));
+        const CPaintResources res = Resources(kWhite);
+        CCardBackDlg dlg(res, 4);
         ASSERT_TRUE(ShowActive(dlg));
         QTest::keyClick(dlg.List(), Qt::Key_Right);
         QTest::mouseClick(FindControlWidget(&dlg, 2), Qt::LeftButton);

@@ -116,7 +116,7 @@ TEST_F(PlayersSheetTest, TypingStopsAtTwelveShiftJisBytes)
     Open();
     for (const auto& [typed, kept] : cases) {
         Name(0)->clear();
-        QTest::keyClicks(Name(0), QString::fromUtf8(typed));
+        TypeText(Name(0), QString::fromUtf8(typed));
         EXPECT_EQ(Name(0)->text(), QString::fromUtf8(kept)) << typed;
     }
 }

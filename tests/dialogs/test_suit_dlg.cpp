@@ -1,10 +1,10 @@
 #include "DialogTestSupport.h"
 
 #include "cards/Card.h"
-#include "dialogs/DialogArt.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/SuitDlg.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
 
 #include <QKeyEvent>
 
@@ -38,13 +38,17 @@ TEST_F(SuitDlgTest, FourPictureButtonsInARowSizedFromTheirImages)
 TEST_F(SuitDlgTest, SpadeHasTheFocusAndShowsTheFocusPicture)
 {
     EXPECT_TRUE(Button(1019)->hasFocus());
-    EXPECT_EQ(Button(1019)->CurrentImage().cacheKey(), ArtImage("SPADEF").cacheKey());
-    EXPECT_EQ(Button(1020)->CurrentImage().cacheKey(), ArtImage("HEARTU").cacheKey());
+    auto shows = [this](int id, const char* picture) {
+        return SamePixels(Button(id)->CurrentImage().toImage(), LoadImage(QString(picture)));
+    };
+    EXPECT_TRUE(shows(1019, "SPADEF"));
+    EXPECT_TRUE(shows(1020, "HEARTU"));
     Button(1022)->setDown(true);
-    EXPECT_EQ(Button(1022)->CurrentImage().cacheKey(), ArtImage("CLUBD").cacheKey());
-    Button(1022)->setDown(false);
+    EXPECT_TRUE(shows(1022, "CLUBD"));
+    Button(1019)->setDown(true); // pressed wins over focused
+    EXPECT_TRUE(shows(1019, "SPADED"));
     Button(1021)->setEnabled(false);
-    EXPECT_EQ(Button(1021)->CurrentImage().cacheKey(), ArtImage("DIAMONDX").cacheKey());
+    EXPECT_TRUE(shows(1021, "DIAMONDX"));
 }
 
 TEST_F(SuitDlgTest, TabMovesOnAndSpaceChoosesTheFocusedSuit)
