@@ -3,6 +3,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
 #include "table/PaintResources.h"
+#include "table/Painter.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -52,9 +53,9 @@ public:
             p.drawImage((kItemWidth - kCheckSize) / 2, kItemHeight - kCheckFromBottom, m_check);
         }
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.drawImage(kCardInset, kCardInset, m_hole);
+        CombineImage(p, {kCardInset, kCardInset}, m_hole);
         p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        p.drawImage(kCardInset, kCardInset, Picture(backId));
+        CombineImage(p, {kCardInset, kCardInset}, Picture(backId));
         return cell;
     }
 
@@ -65,7 +66,7 @@ private:
         QImage picture = custom ? m_custom : Rgb32(LoadImage(backId));
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.drawImage(0, 0, m_shape);
+        CombineImage(p, {0, 0}, m_shape);
         return picture;
     }
 
