@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -41,6 +40,35 @@ std::vector<std::string> Fields(const std::string& line)
     for (std::string w; in >> w;)
         f.push_back(w);
     return f;
+}
+
+// Whether the line is exactly these tokens, one space apart: "#" digits,
+// "#-" digits or '-', "seat" 0..3, "suit" -1..3, "up|down", else the word.
+bool Shape(const std::string& line, const std::string& pattern)
+{
+    const auto f = Fields(line);
+    const auto p = Fields(pattern);
+    std::string joined;
+    for (const auto& w : f)
+        joined += (joined.empty() ? "" : " ") + w;
+    if (f.size() != p.size() || joined != line)
+        return false;
+    auto digits = [](const std::string& w) {
+        return !w.empty() && std::all_of(w.begin(), w.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+    };
+    for (size_t i = 0; i < f.size(); ++i) {
+        const std::string& w = f[i];
+        const std::string& t = p[i];
+        const bool ok = t == "#"      ? digits(w)
+                        : t == "#-"   ? digits(w) || w == "-"
+                        : t == "seat" ? w.size() == 1 && w[0] >= '0' && w[0] <= '3'
+                        : t == "suit" ? w == "-1" || (w.size() == 1 && w[0] >= '0' && w[0] <= '3')
+                        : t == "up|down" ? w == "up" || w == "down"
+                                         : w == t;
+        if (!ok)
+            return false;
+    }
+    return true;
 }
 
 struct LogCase {
@@ -86,7 +114,7 @@ public:
                     return;
             }
             const std::string line = next();
-            ASSERT_TRUE(std::regex_match(line, std::regex(R"(match \d+ winner [0-3]( (\d+|-)){4})"))) << line;
+            ASSERT_TRUE(Shape(line, "match # winner seat #- #- #- #-")) << line;
             const auto f = Fields(line);
             EXPECT_EQ(f[1], std::to_string(match));
             int winner = -1;
@@ -115,7 +143,7 @@ private:
     {
         const std::string head = next();
         const std::string d = std::to_string(deal);
-        EXPECT_TRUE(std::regex_match(head, std::regex(R"(deal \d+ \d+ leader [0-3])"))) << head;
+        EXPECT_TRUE(Shape(head, "deal # # leader seat")) << head;
         auto f = Fields(head);
         if (f.size() != 5)
             return -1;
@@ -131,7 +159,7 @@ private:
         std::set<int> seen;
         for (int s : m_seats) {
             const std::string line = next();
-            EXPECT_TRUE(std::regex_match(line, std::regex(R"(hand [0-3]( \d+){5})"))) << line;
+            EXPECT_TRUE(Shape(line, "hand seat # # # # #")) << line;
             f = Fields(line);
             if (f.size() != 7)
                 return -1;
@@ -155,7 +183,7 @@ private:
         int top = -1;
         for (int moveNo = 1; moveNo <= 52; ++moveNo) {
             const std::string line = next();
-            EXPECT_TRUE(std::regex_match(line, std::regex(R"(move \d+ \d+ [0-3] \d+ (up|down) (-1|[0-3]))"))) << line;
+            EXPECT_TRUE(Shape(line, "move # # seat # up|down suit")) << line;
             f = Fields(line);
             if (f.size() != 7)
                 return -1;
@@ -188,7 +216,7 @@ private:
         }
 
         const std::string end = next();
-        EXPECT_TRUE(std::regex_match(end, std::regex(R"(end \d+( (\d+|-)){4} next [0-3])"))) << end;
+        EXPECT_TRUE(Shape(end, "end # #- #- #- #- next seat")) << end;
         f = Fields(end);
         if (f.size() != 8)
             return -1;
