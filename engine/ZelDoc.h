@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CSettingsStore;
@@ -82,6 +83,17 @@ public:
     CRandom Random;
 
 private:
+    // Steps of PlayCard
+    void ShowHint();
+    void PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit);
+    void PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card);
+    void FitOwnPile(CPlayer& seat);
+    void DrawFromDeck(CPlayer& seat);
+    void AdvanceTurn();
+    int GlideFrames() const { return 8 * m_app.Opt.AnimationSpeed; }
+    bool Animate() const { return m_app.Opt.AnimationSpeed != 0; }
+    CRect HumanArea(int width) const;
+
     CAppState& m_app;
     CSettingsStore& m_store;
     CGameUi& m_ui;

@@ -1,0 +1,120 @@
+#include "engine/ZelDoc.h"
+
+// Gathering, shuffling and dealing, and the choice of the next leader.
+
+namespace {
+constexpr int kHandSize = 5;
+}
+
+// The human's seat, centred at the bottom of the table, as wide as given.
+CRect CZelDoc::HumanArea(int width) const
+{
+    const CSize client = m_ui.ClientSize();
+    const int left = (client.cx - width) / 2;
+    return {left, client.cy - 130, left + width, client.cy - 10};
+}
+
+void CZelDoc::NewGame()
+{
+    DeleteContents();
+    OnNewDocument();
+}
+
+void CZelDoc::GatherCards()
+{
+    m_app.bPlaying = 0;
+    Deck.TakeAllFrom(Centre);
+    for (CPlayer& seat : Seats) {
+        Deck.TakeAllFrom(seat.Hand);
+        Deck.TakeAllFrom(seat.OwnPile);
+        seat.SetArea(seat.Area);
+    }
+    Deck.SetFaceUp(0);
+    Deck.SetHint(HINT_NONE);
+}
+
+bool CZelDoc::OnNewDocument()
+{
+    m_title = "#" + std::to_string(m_app.DealNo);
+    m_ui.SetTitle(m_title);
+    Deck.Shuffle(Random);
+    MoveNo = 0;
+    CurSuit = SUIT_NONE;
+    MissedSuit.fill(SUIT_NONE);
+    const bool newMatch = m_app.DealNo == 1;
+    if (newMatch) {
+        CurSeat = RandomSeat(1);
+        ClearScores();
+    }
+    // The first deal of a match is never animated and never starts by itself.
+    if (!newMatch && Animate()) {
+        m_ui.RepaintNow();
+        m_ui.BeginWaitCursor();
+        DealCards(1);
+        m_ui.EndWaitCursor();
+    } else {
+        DealCards(0);
+        m_ui.UpdateAllViews();
+    }
+    if (!newMatch && m_app.Opt.bAutoStart)
+        StartDeal();
+    return true;
+}
+
+// The leader gets the first card, then the others in turn order, five rounds.
+void CZelDoc::DealCards(int animate)
+{
+    CPlayer& human = Human();
+    human.SetArea(HumanArea(240));
+    const int k = ActiveCount();
+    for (int round = 0; round < kHandSize; ++round) {
+        for (int i = 0; i < k; ++i) {
+            CPlayer& seat = Seat(CurSeat);
+            std::unique_ptr<CCard> card = Deck.TakeTop();
+            if (!card)
+                return;
+            if (!seat.bComputer)
+                card->bFaceUp = 1;
+            if (animate) {
+                if (Deck.GetCount() % 8 == 7)
+                    m_ui.DrawPile(Deck, true);
+                m_ui.AnimateTo(*card, seat.Hand.NextCardPos(), GlideFrames());
+            }
+            seat.Hand.AddCard(std::move(card));
+            if (seat.bComputer) {
+                seat.Hand.SortCards();
+                if (animate)
+                    m_ui.DrawPile(seat.Hand, false);
+            }
+            CurSeat = NextSeat(CurSeat, 1);
+        }
+    }
+    if (m_app.Opt.bSort) {
+        human.Hand.SortCards();
+        if (animate)
+            m_ui.DrawSeat(kHumanSeat);
+    }
+}
+
+// Runs once the seat after the deal's last mover is at CurSeat.
+void CZelDoc::ChooseNextLeader()
+{
+    enum { LOSER_LEADS = 0, WINNER_LEADS = 1, TAKE_TURNS = 2, RANDOM_LEADER = 3 };
+    switch (m_app.Opt.Lead) {
+    case WINNER_LEADS:
+        CurSeat = ScoreDeal(0);
+        break;
+    case TAKE_TURNS:
+        ScoreDeal(1);
+        CurSeat = NextSeat(CurSeat, 1);
+        break;
+    case RANDOM_LEADER:
+        ScoreDeal(1);
+        CurSeat = RandomSeat(1);
+        break;
+    case LOSER_LEADS:
+    default:
+        CurSeat = ScoreDeal(1);
+        break;
+    }
+}

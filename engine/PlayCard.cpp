@@ -1,0 +1,156 @@
+#include "engine/StatusTexts.h"
+#include "engine/ZelDoc.h"
+
+// The game step: one move of the seat whose turn it is.
+
+namespace {
+
+// Marks the step as running for as long as it lasts, however it ends.
+class StepScope {
+public:
+    explicit StepScope(bool& flag) : m_flag(flag) { m_flag = true; }
+    ~StepScope() { m_flag = false; }
+    StepScope(const StepScope&) = delete;
+    StepScope& operator=(const StepScope&) = delete;
+
+private:
+    bool& m_flag;
+};
+
+} // namespace
+
+void CZelDoc::PlayCard(CCard* card, int toCentre)
+{
+    // A call from inside a running step (a click delivered while the suit
+    // chooser or the score table is open) must not start a second move.
+    if (m_inStep || !m_app.bPlaying)
+        return;
+    StepScope scope(m_inStep);
+    CPlayer& seat = Seat(CurSeat);
+    int namedSuit = SUIT_NONE;
+
+    if (seat.bComputer) {
+        card = ChooseMove(toCentre, namedSuit);
+        if (!card)
+            return;
+    } else if (!card) {
+        ShowHint();
+        return;
+    }
+    // A card from anywhere but the mover's hand would be lost on the way.
+    if (!seat.Hand.Contains(card))
+        return;
+    if (!seat.bComputer)
+        seat.Hand.SetHint(HINT_NONE);
+    if (toCentre && !IsLegalPlay(*card)) {
+        m_ui.Beep(BeepKind::Hand);
+        return;
+    }
+
+    card->bFaceUp = toCentre ? 1 : 0;
+    std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
+    m_ui.DrawPile(seat.Hand, true);
+    CCardPile& dest = toCentre ? Centre : seat.OwnPile;
+    if (Animate())
+        m_ui.AnimateTo(*moving, dest.NextCardPos(), GlideFrames());
+    if (toCentre)
+        PlaceOnCentre(seat, std::move(moving), namedSuit);
+    else
+        PutFaceDown(seat, std::move(moving));
+    if (!Animate())
+        m_ui.DrawPile(dest, false);
+    if (!toCentre)
+        FitOwnPile(seat);
+    DrawFromDeck(seat);
+    AdvanceTurn();
+}
+
+// Without a card the human asks for the advisor's hint; nothing is played.
+void CZelDoc::ShowHint()
+{
+    if (!m_app.Opt.Advise)
+        return;
+    int toCentre = 1;
+    int namedSuit = SUIT_NONE;
+    CCard* hint = ChooseMove(toCentre, namedSuit);
+    if (!hint)
+        return;
+    hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
+    m_ui.DrawPile(Human().Hand, false);
+}
+
+void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit)
+{
+    if (seat.bComputer) {
+        // The suit changed, or a card of another suit kept it.
+        if (MoveNo > 1 && (CurSuit != namedSuit || card->Suit() != namedSuit))
+            m_ui.Beep(BeepKind::Asterisk);
+        CurSuit = namedSuit;
+        int& missed = MissedSuit[static_cast<size_t>(CurSeat)];
+        if (missed == namedSuit)
+            missed = SUIT_NONE;
+        Centre.AddCard(std::move(card));
+        return;
+    }
+    // Never on the deal's last move: nobody would follow the suit named.
+    if (CanNameSuit(*card) && MoveNo < kCardCount) {
+        Centre.AddCard(std::move(card));
+        m_ui.Beep(BeepKind::Question);
+        CurSuit = m_ui.ChooseSuit();
+        return;
+    }
+    CurSuit = card->Suit();
+    Centre.AddCard(std::move(card));
+}
+
+void CZelDoc::PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card)
+{
+    seat.OwnPile.AddCard(std::move(card));
+    MissedSuit[static_cast<size_t>(CurSeat)] = CurSuit;
+}
+
+// A column that has grown past the seat's bottom is laid out tighter; the
+// place it covered is erased and repainted.
+void CZelDoc::FitOwnPile(CPlayer& seat)
+{
+    const CRect column = seat.OwnPile.GetPileRect(false);
+    if (column.bottom <= seat.Area.bottom)
+        return;
+    seat.SetArea(seat.Area);
+    m_ui.InvalidateRect(column);
+}
+
+void CZelDoc::DrawFromDeck(CPlayer& seat)
+{
+    if (Deck.IsEmpty())
+        return;
+    std::unique_ptr<CCard> drawn = Deck.TakeTop();
+    m_ui.DrawPile(Deck, true);
+    if (!seat.bComputer)
+        drawn->bFaceUp = 1;
+    if (Animate())
+        m_ui.AnimateTo(*drawn, seat.Hand.NextCardPos(), GlideFrames());
+    seat.Hand.AddCard(std::move(drawn));
+    if (!Animate())
+        m_ui.DrawPile(seat.Hand, false);
+    // Computer hands stay sorted whatever the sort option says.
+    if (seat.SeatNo != kHumanSeat + 1 || m_app.Opt.bSort) {
+        seat.Hand.SortCards();
+        m_ui.DrawPile(seat.Hand, false);
+    }
+}
+
+void CZelDoc::AdvanceTurn()
+{
+    MoveNo += 1;
+    CurSeat = NextSeat(CurSeat, 1);
+    m_app.LastMoveTick = m_clock.TickCount();
+    const CPlayer& next = Seat(CurSeat);
+    if (next.Hand.IsEmpty()) {
+        EndDeal();
+        return;
+    }
+    m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::ToMove(next.Name));
+    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, StatusTexts::MoveNo(MoveNo));
+    m_ui.DrawSuitIndicator();
+}

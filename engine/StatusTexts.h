@@ -1,0 +1,27 @@
+#pragma once
+
+#include "resources/StringTable.h"
+
+#include <string>
+
+// The status bar's texts: pane 2 names a seat, pane 1 counts the moves.
+namespace StatusTexts {
+
+constexpr int kPaneMoveNo = 1;
+constexpr int kPaneSeat = 2;
+
+constexpr int IDS_LEADS = 57373;    // "がﾘｰﾄﾞ"
+constexpr int IDS_TO_MOVE = 57374;  // "の番"
+constexpr int IDS_MOVE_NO = 57375;  // "番手"
+constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊びますか？"
+
+inline std::string Leads(const std::string& name) { return name + LoadString(IDS_LEADS); }
+inline std::string ToMove(const std::string& name) { return name + LoadString(IDS_TO_MOVE); }
+// "%u" in front of the string: the number in decimal, then the text.
+inline std::string MoveNo(unsigned moveNo) { return std::to_string(moveNo) + LoadString(IDS_MOVE_NO); }
+inline std::string WinsPlayAgain(const std::string& name)
+{
+    return StringTable::FormatMessage(LoadString(IDS_WINS_AGAIN), name);
+}
+
+} // namespace StatusTexts

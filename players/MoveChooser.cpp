@@ -1,0 +1,196 @@
+#include "players/MoveChooser.h"
+
+#include "engine/ZelDoc.h"
+
+CCard* CZelDoc::ChooseMove(int& toCentre, int& namedSuit) const
+{
+    const CMove move = CMoveChooser(*this).ChooseMove();
+    if (move.Card) {
+        toCentre = move.ToCentre;
+        if (move.ToCentre)
+            namedSuit = move.NamedSuit;
+    }
+    return move.Card;
+}
+
+CMove CMoveChooser::ChooseMove() const
+{
+    if (Hand().IsEmpty())
+        return {};
+    // The intermediate and expert levels follow; until then every seat
+    // plays at the beginner's level.
+    return ChooseBeginnerMove();
+}
+
+int CMoveChooser::MoverIndex() const
+{
+    return m_doc.CurSeat;
+}
+
+const CPlayer& CMoveChooser::Mover() const
+{
+    return m_doc.Seat(MoverIndex());
+}
+
+const CCardPile& CMoveChooser::Hand() const
+{
+    return Mover().Hand;
+}
+
+int CMoveChooser::SuitInPlay() const
+{
+    return m_doc.CurSuit;
+}
+
+CCardList CMoveChooser::HandWithout(const CCard* card) const
+{
+    CCardList rest(Hand());
+    rest.Remove(card);
+    return rest;
+}
+
+// Bounded by the number of seats, so that a mover that does not take part
+// (hand-edited settings) cannot make the walk go round for ever.
+std::vector<int> CMoveChooser::SeatsAfterMover() const
+{
+    std::vector<int> seats;
+    int seat = MoverIndex();
+    for (int step = 1; step < kSeatCount; ++step) {
+        seat = m_doc.NextSeat(seat, 1);
+        if (seat == MoverIndex())
+            break;
+        seats.push_back(seat);
+    }
+    return seats;
+}
+
+int CMoveChooser::IgnoredRank() const
+{
+    return m_doc.JackRule() ? kJackRank : 0;
+}
+
+bool CMoveChooser::IsLead() const
+{
+    return m_doc.Centre.IsEmpty();
+}
+
+bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const
+{
+    for (const auto& card : pile)
+        if (m_doc.IsLegalPlay(*card))
+            list.Add(card.get());
+    return !list.IsEmpty();
+}
+
+bool CMoveChooser::CollectSuitNamers(const CCardList& list, CCardList& namers) const
+{
+    for (CCard* card : list)
+        if (m_doc.CanNameSuit(*card))
+            namers.Add(card);
+    return !namers.IsEmpty();
+}
+
+// The latest candidate wins each slot; a J under the J rule is taken only
+// when no other suit-naming card is there.
+CCard* CMoveChooser::PickSuitNamer(const CCardList& list, int preferredSuit) const
+{
+    CCard* any = nullptr;
+    CCard* plain = nullptr;
+    CCard* preferred = nullptr;
+    for (CCard* card : list) {
+        if (!m_doc.CanNameSuit(*card))
+            continue;
+        any = card;
+        if (m_doc.JackRule() && card->IsJack())
+            continue;
+        plain = card;
+        if (card->Suit() == preferredSuit)
+            preferred = card;
+    }
+    if (preferred)
+        return preferred;
+    return plain ? plain : any;
+}
+
+// A lead names the suit of its card. Five cards and four J's mean that a
+// leader always holds a card that is not a J; should a hand of J's alone
+// ever lead, its first card goes.
+CMove CMoveChooser::Lead(CCard* card) const
+{
+    if (!card)
+        card = Hand().FindHighest(SUIT_NONE, 0);
+    return CMove::Play(card, card->Suit());
+}
+
+// With no suit-naming card among them, every legal card is of the suit in
+// play.
+CMove CMoveChooser::FollowSuitInPlay(const CCardList& legal) const
+{
+    CCard* card = legal.FindHighest(SuitInPlay(), 0);
+    return CMove::Play(card, card->Suit());
+}
+
+// The highest card that is not a J under the J rule, or the first J when
+// there is nothing else.
+CCard* CMoveChooser::HighestCard(const CCardList& list) const
+{
+    if (CCard* card = list.FindHighest(SUIT_NONE, IgnoredRank()))
+        return card;
+    return list.FindHighest(SUIT_NONE, 0);
+}
+
+bool CMoveChooser::KeepsSuit(const CCard& namer, int bestSuit, const CCardList& rest) const
+{
+    if (bestSuit == SuitInPlay())
+        return true;
+    // A J is not spent on changing the suit while the seat can still follow.
+    const bool spendsJack = m_doc.JackRule() && namer.IsJack();
+    return spendsJack && rest.CountCards(SuitInPlay(), kJackRank) > 0;
+}
+
+// Every legal card follows the suit in play or may name a suit, so the kept
+// card can always leave the suit as it is.
+CMove CMoveChooser::KeepOrChange(const CCardList& legal, CCard* namer, int bestSuit, const CCardList& rest) const
+{
+    if (KeepsSuit(*namer, bestSuit, rest))
+        return CMove::Play(HighestCard(legal), SuitInPlay());
+    return CMove::Play(namer, bestSuit);
+}
+
+// Each card weighs 5 while more than three cards are kept, 1 from three down.
+int CMoveChooser::KeptSuitScore(const CCardList& kept, int suit) const
+{
+    const int weight = kept.GetCount() > 3 ? 5 : 1;
+    return kept.CountCards(suit, IgnoredRank()) * weight + kept.SumRanks(suit, IgnoredRank());
+}
+
+// Among the hand's cards of the lowest rank value, the one whose suit holds
+// the most cards of `counted`; the lower suit number on equal counts.
+CCard* CMoveChooser::LowestOfFullestSuit(const CCardList& counted) const
+{
+    const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
+    CCard* chosen = nullptr;
+    int bestCount = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        CCard* lowest = Hand().FindLowest(suit, 0);
+        if (!lowest || lowest->Rank() != lowestRank)
+            continue;
+        const int count = counted.CountCards(suit, 0);
+        if (count > bestCount) {
+            chosen = lowest;
+            bestCount = count;
+        }
+    }
+    return chosen;
+}
+
+// The highest score; the lower suit number on equal scores, clubs when all
+// are 0.
+int CMoveChooser::BestScoredSuit(const std::array<int, 4>& scores)
+{
+    int best = 0;
+    for (int suit = 1; suit < 4; ++suit)
+        if (scores[static_cast<size_t>(suit)] > scores[static_cast<size_t>(best)])
+            best = suit;
+    return best;
+}
