@@ -7,6 +7,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+// The pages are compiled into a static library, which the linker would
+// otherwise leave out.
+static void InitHelpPages() { Q_INIT_RESOURCE(help); }
+
 namespace {
 
 const QString kHelpRoot = QStringLiteral("qrc:/help/");
@@ -15,6 +19,7 @@ const QString kHelpRoot = QStringLiteral("qrc:/help/");
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
+    InitHelpPages();
     setWindowTitle(QStringLiteral("Zelvine ヘルプ"));
     resize(560, 520);
 

@@ -8,8 +8,7 @@
 
 #include <cstdint>
 #include <functional>
-
-struct CAppState;
+#include <optional>
 
 // The system tick: a monotonic millisecond count, truncated to 32 bits.
 class CMonotonicClock : public CClock {
@@ -23,30 +22,30 @@ private:
 
 // Runs the turn driver on the event loop without polling: a single-shot
 // timer is armed for the moment the computer's pause is over. When it fires
-// while a step runs or a modal window is open, it does nothing and is armed
-// again once the window has closed (or the step has ended and called
-// Reschedule).
+// while a step runs or a modal window is open it moves nothing and looks
+// again once the window has closed (Reschedule) or after a short while.
 class CTurnTimer : public QObject {
     Q_OBJECT
 public:
     struct Hooks {
+        // Milliseconds until the driver is due; none while no deal is played.
+        std::function<std::optional<uint32_t>()> msUntilDue;
         // A step is running or a modal window is open: no move may start.
         std::function<bool()> blocked;
-        // One turn-driver pass; returns false when the driver wants no more
-        // passes until the user does something (the human's turn).
+        // One turn-driver pass; false when it wants no more passes until the
+        // user does something (the hint on the human's turn is shown).
         std::function<bool()> step;
     };
 
-    CTurnTimer(CAppState& app, CClock& clock, Hooks hooks, QObject* parent = nullptr);
+    explicit CTurnTimer(Hooks hooks, QObject* parent = nullptr);
 
     // Arms the timer for the end of the current pause, or stops it when no
     // deal is being played. Call after anything that may start a pause.
     void Reschedule();
     // User input: on the human's turn it starts the next pause.
     void OnUserInput();
-    // Milliseconds until the pause since LastMoveTick is over, 0 once over.
-    int RemainingPause();
     bool IsArmed() const { return m_timer.isActive(); }
+    int RemainingMs() const { return m_timer.remainingTime(); }
     bool IsWaitingForInput() const { return m_waitingForInput; }
 
     // How long a blocked timer waits before looking again, should no window
@@ -56,8 +55,6 @@ public:
 private:
     void Fire();
 
-    CAppState& m_app;
-    CClock& m_clock;
     Hooks m_hooks;
     QTimer m_timer;
     bool m_waitingForInput = false;

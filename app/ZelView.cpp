@@ -1,0 +1,202 @@
+#include "app/ZelView.h"
+
+#include "app/CustomBack.h"
+#include "app/MainFrame.h"
+#include "app/ZelProgram.h"
+#include "engine/ZelDoc.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QThread>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
+
+bool ClipboardHasImage()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+} // namespace
+
+CZelView::CZelView(CZelProgram& program) : m_program(program)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+}
+
+CSize CZelView::ClientSize() const { return {width(), height()}; }
+
+// --- Painting -------------------------------------------------------------
+
+void CZelView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    if (m_doc)
+        m_doc->LayoutTable(width(), height());
+    m_dirty = QRegion(rect());
+    update();
+}
+
+void CZelView::paintEvent(QPaintEvent* event)
+{
+    PaintDirty();
+    QPainter(this).drawImage(event->rect(), m_surface, event->rect());
+}
+
+// Erases what was invalidated to the table colour and paints the table
+// over it, clipped to that area.
+void CZelView::PaintDirty()
+{
+    if (m_dirty.isEmpty() || m_surface.isNull())
+        return;
+    QPainter painter(&m_surface);
+    painter.setClipRegion(m_dirty);
+    m_dirty = QRegion();
+    m_program.Images().PaintTable(painter, *m_doc);
+}
+
+void CZelView::ShowNow(const QRect& rect)
+{
+    if (isVisible())
+        repaint(rect);
+}
+
+void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    m_program.Images().DrawPile(painter, pile, includeNext);
+    painter.end();
+    ShowNow(ToQRect(pile.GetPileRect(includeNext)));
+}
+
+void CZelView::DrawSeat(int seat)
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    m_program.Images().DrawSeat(painter, m_doc->Seat(seat));
+    painter.end();
+    ShowNow(rect());
+}
+
+void CZelView::DrawSuitIndicator()
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    m_program.Images().DrawSuitIndicator(painter, *m_doc);
+    painter.end();
+    ShowNow(rect());
+}
+
+// Each picture is shown at once; the pictures are paced so that a glide
+// takes the same time on every machine.
+void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
+{
+    PaintDirty();
+    using Clock = std::chrono::steady_clock;
+    const auto interval = std::chrono::microseconds(1'000'000 / kGlideFramesPerSecond);
+    auto next = Clock::now();
+    m_program.Images().AnimateTo(m_surface, card, dest, frames, [&](const CRect& shown) {
+        ShowNow(ToQRect(shown));
+        next += interval;
+        std::this_thread::sleep_until(next);
+    });
+}
+
+void CZelView::InvalidateRect(const CRect& r)
+{
+    m_dirty += ToQRect(r);
+    update(ToQRect(r));
+}
+
+void CZelView::RepaintNow()
+{
+    m_dirty = QRegion(rect());
+    if (isVisible())
+        repaint();
+    else
+        PaintDirty();
+}
+
+void CZelView::UpdateAllViews()
+{
+    m_dirty = QRegion(rect());
+    update();
+}
+
+// --- Mouse ----------------------------------------------------------------
+
+void CZelView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        MoveAttempt(event->position().toPoint(), 1);
+    else if (event->button() == Qt::RightButton)
+        MoveAttempt(event->position().toPoint(), 0);
+    QWidget::mousePressEvent(event);
+}
+
+// The second press of a double click is reported apart and plays nothing.
+void CZelView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// Only on the human's turn during a deal, and only the human's hand is hit.
+void CZelView::MoveAttempt(QPoint at, int toCentre)
+{
+    if (!m_doc || !m_program.State().bPlaying)
+        return;
+    CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
+    if (seat.bComputer)
+        return;
+    CCard* card = seat.Hand.HitTest({at.x(), at.y()});
+    m_doc->PlayCard(card, toCentre);
+    m_program.AfterEvent();
+}
+
+// --- Paste ----------------------------------------------------------------
+
+bool CZelView::CanPaste() const { return m_program.State().Opt.CurBackID == 11 && ClipboardHasImage(); }
+
+void CZelView::Paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return;
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return;
+    m_program.Images().SetCustomBack(CustomBackFromPicture(picture));
+    UpdateAllViews();
+}
+
+// --- Status, cursor, sound ------------------------------------------------
+
+void CZelView::SetPaneText(int pane, const std::string& text) { m_program.Frame()->SetPaneText(pane, text); }
+void CZelView::UpdateStatusBar() { m_program.Frame()->UpdateStatusBarNow(); }
+void CZelView::SetTitle(const std::string& title) { m_program.Frame()->SetDocTitle(title); }
+void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+void CZelView::Beep(BeepKind) { QApplication::beep(); }
+
+// --- Questions ------------------------------------------------------------
+
+bool CZelView::AskPlayAgain(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Question, m_program.Frame()->windowTitle(), Text(message),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    box.setTextFormat(Qt::PlainText); // the message carries a player's name
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CZelView::PostExit() { QMetaObject::invokeMethod(m_program.Frame(), &QWidget::close, Qt::QueuedConnection); }
