@@ -1,0 +1,42 @@
+#include "dialogs/AboutDlg.h"
+
+#include "dialogs/DialogArt.h"
+#include "dialogs/TemplateBuilder.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int kTemplate = 201;
+constexpr int IDC_LOGO = 1023;
+constexpr int kLogoId = 253;
+constexpr int kIconSize = 32;
+
+} // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
+{
+    const std::vector<QWidget*> controls = BuildTemplate(kTemplate, this);
+    m_placeholder = FindControlWidget(this, IDC_LOGO);
+    const CDialogTemplate* tmpl = FindTemplate(kTemplate);
+    for (size_t i = 0; i < controls.size(); ++i) {
+        if (tmpl->Controls[i].Kind != ControlKind::Icon)
+            continue;
+        auto* icon = static_cast<QLabel*>(controls[i]);
+        icon->setPixmap(ArtAppIcon().pixmap(kIconSize, kIconSize));
+        icon->resize(kIconSize, kIconSize); // an icon control takes its icon's size
+    }
+}
+
+QRect CAboutDlg::LogoRect() const
+{
+    return QRect(m_placeholder->mapTo(this, QPoint(0, 0)), m_placeholder->size());
+}
+
+void CAboutDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(LogoRect(), ArtImage(kLogoId));
+}

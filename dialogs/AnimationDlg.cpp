@@ -1,0 +1,39 @@
+#include "dialogs/AnimationDlg.h"
+
+#include "dialogs/TemplateBuilder.h"
+
+#include <QSlider>
+
+namespace {
+
+constexpr int kTemplate = 230;
+constexpr int IDC_ANIMATION = 1025;
+constexpr int IDC_THINKING = 1024;
+constexpr int kPageSize = 5;
+
+void SetUp(QSlider* slider, int min, int max, int position)
+{
+    slider->setRange(min, max);
+    slider->setPageStep(kPageSize);
+    slider->setSingleStep(1);
+    slider->setValue(position);
+}
+
+} // namespace
+
+CAnimationDlg::CAnimationDlg(int animationSpeed, int thinkingTime, QWidget* parent)
+    : QDialog(parent), m_animation(animationSpeed), m_thinking(thinkingTime)
+{
+    BuildTemplate(kTemplate, this);
+    m_animationSlider = FindControl<QSlider>(this, IDC_ANIMATION);
+    m_thinkingSlider = FindControl<QSlider>(this, IDC_THINKING);
+    SetUp(m_animationSlider, 0, 10, m_animation);
+    SetUp(m_thinkingSlider, 1, 10, m_thinking);
+}
+
+void CAnimationDlg::accept()
+{
+    m_animation = m_animationSlider->value();
+    m_thinking = m_thinkingSlider->value();
+    QDialog::accept();
+}

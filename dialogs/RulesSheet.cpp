@@ -1,0 +1,52 @@
+#include "dialogs/RulesSheet.h"
+
+#include "dialogs/TemplateBuilder.h"
+#include "resources/StringTable.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+
+namespace {
+
+constexpr int kChangeSuitTemplate = 206;
+constexpr int kLeadTemplate = 205;
+constexpr int IDC_TRUMP_J = 1018;
+constexpr int IDC_LEAD_FIRST = 1009;
+constexpr int IDS_SHEET_CAPTION = 57371;
+
+} // namespace
+
+CChangeSuitPage::CChangeSuitPage() : CPropertyPage(kChangeSuitTemplate) {}
+
+bool CChangeSuitPage::DoDataExchange(bool saveAndValidate)
+{
+    auto* box = FindControl<QCheckBox>(this, IDC_TRUMP_J);
+    if (saveAndValidate)
+        bJack = box->isChecked() ? 1 : 0;
+    else
+        box->setChecked(bJack != 0);
+    return true;
+}
+
+CLeadPage::CLeadPage() : CPropertyPage(kLeadTemplate) {}
+
+bool CLeadPage::DoDataExchange(bool saveAndValidate)
+{
+    QButtonGroup* group = RadioGroup(this, IDC_LEAD_FIRST);
+    if (saveAndValidate)
+        LeadIndex = group->checkedId();
+    else
+        SetRadioIndex(group, LeadIndex);
+    return true;
+}
+
+CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
+    : CPropertySheet(QString::fromStdString(LoadString(IDS_SHEET_CAPTION)), parent),
+      m_jack(new CChangeSuitPage),
+      m_lead(new CLeadPage)
+{
+    AddPage(m_jack);
+    AddPage(m_lead);
+    m_lead->LeadIndex = lead;
+    m_jack->bJack = trumpJ != 0 ? 1 : 0;
+}

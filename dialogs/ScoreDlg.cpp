@@ -1,0 +1,62 @@
+#include "dialogs/ScoreDlg.h"
+
+#include "dialogs/TemplateBuilder.h"
+#include "engine/ZelDoc.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int kTemplate = 208;
+constexpr int IDC_NAME0 = 1001;
+constexpr int IDC_SCORES0 = 1005;
+constexpr int IDC_TOTAL0 = 1009;
+
+// The deals finished before deal dealNo, never more than a match has.
+int FinishedDeals(unsigned dealNo)
+{
+    return dealNo == 0 ? 0 : static_cast<int>(std::min<unsigned>(dealNo - 1, kDealsPerMatch));
+}
+
+QString ScoreColumn(const CPlayer& seat, int finished)
+{
+    QString column;
+    for (int deal = 0; deal < finished; ++deal)
+        column += QString::number(seat.DealScore[static_cast<size_t>(deal)]) + u'\n';
+    return column;
+}
+
+unsigned MatchTotal(const CPlayer& seat)
+{
+    return std::accumulate(seat.DealScore.begin(), seat.DealScore.end(), 0u);
+}
+
+void SetText(QWidget* dialog, int id, const QString& text)
+{
+    FindControl<QLabel>(dialog, id)->setText(text);
+}
+
+} // namespace
+
+CScoreDlg::CScoreDlg(const CZelDoc& doc, unsigned dealNo, QWidget* parent) : QDialog(parent)
+{
+    BuildTemplate(kTemplate, this);
+    const int finished = FinishedDeals(dealNo);
+    for (int i = 0; i < kSeatCount; ++i) {
+        const CPlayer& seat = doc.Seat(i);
+        if (!seat.bActive)
+            continue;
+        SetText(this, IDC_NAME0 + i, QString::fromStdString(seat.Name));
+        SetText(this, IDC_SCORES0 + i, ScoreColumn(seat, finished));
+        SetText(this, IDC_TOTAL0 + i, QString::number(MatchTotal(seat)));
+    }
+    // The column is a little short of twelve lines; let the last one show whole.
+    for (int i = 0; i < kSeatCount; ++i) {
+        QLabel* column = FindControl<QLabel>(this, IDC_SCORES0 + i);
+        const int twelveLines = column->fontMetrics().lineSpacing() * kDealsPerMatch;
+        column->resize(column->width(), std::max(column->height(), twelveLines));
+    }
+}

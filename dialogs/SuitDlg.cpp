@@ -1,0 +1,78 @@
+#include "dialogs/SuitDlg.h"
+
+#include "cards/Card.h"
+#include "dialogs/DialogArt.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/TemplateBuilder.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+constexpr int kTemplate = 207;
+constexpr int IDC_FIRST_SUIT = 1019;
+
+// Left to right; the reverse of the suit numbering.
+constexpr std::array<int, 4> kSuitOfPlace = {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS};
+
+CImageButton::Images ImagesFor(const QString& caption)
+{
+    return {ArtImage(caption + u'U'), ArtImage(caption + u'D'), ArtImage(caption + u'F'), ArtImage(caption + u'X')};
+}
+
+} // namespace
+
+CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
+{
+    BuildTemplate(kTemplate, this);
+    for (size_t place = 0; place < m_buttons.size(); ++place) {
+        CImageButton* button = FindControl<CImageButton>(this, IDC_FIRST_SUIT + static_cast<int>(place));
+        button->SetImages(ImagesFor(button->text()));
+        connect(button, &CImageButton::clicked, this, [this, place] { Choose(kSuitOfPlace[place]); });
+        m_buttons[place] = button;
+    }
+    // The row of buttons touching edge to edge, one pixel more each way.
+    const QSize button = m_buttons[0]->size();
+    for (size_t place = 0; place < m_buttons.size(); ++place)
+        m_buttons[place]->move(static_cast<int>(place) * button.width(), 0);
+    setFixedSize(4 * button.width() + 2, button.height() + 1);
+}
+
+void CSuitDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_buttons[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void CSuitDlg::Choose(int suit)
+{
+    m_suit = suit;
+    done(Accepted);
+}
+
+void CSuitDlg::reject()
+{
+    // Without a suit the game could not go on.
+}
+
+void CSuitDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CSuitDlg::closeEvent(QCloseEvent* event)
+{
+    if (m_suit < 0)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

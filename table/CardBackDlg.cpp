@@ -1,0 +1,172 @@
+#include "table/CardBackDlg.h"
+
+#include "dialogs/DialogArt.h"
+#include "dialogs/TemplateBuilder.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr int kTemplate = 203;
+constexpr int IDC_LIST = 1000;
+constexpr int kFirstBackId = 300;
+constexpr int kCheckMarkId = 250;
+constexpr int kHoleMaskId = 251;
+constexpr int kShapeMaskId = 252;
+constexpr int kItemWidth = 77;
+constexpr int kItemHeight = 112;
+constexpr int kCardInset = 3;
+constexpr int kCheckSize = 10;
+constexpr int kCheckFromBottom = 13;
+
+QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// One cell as the platform painted it with masks and raster operations:
+// table colour, the check mark ORed in (white) on a dark table or cut out
+// with D AND NOT S (black) on a light one, then the card: its area blackened
+// through the hole mask and the picture, its corners blackened through the
+// shape mask, ORed in.
+class CBackCellPainter {
+public:
+    CBackCellPainter(QColor table, QImage customBack)
+        : m_table(table),
+          m_dark(IsDarkColor(table)),
+          m_custom(Rgb32(customBack)),
+          m_hole(Rgb32(ArtImage(kHoleMaskId).toImage())),
+          m_shape(Rgb32(ArtImage(kShapeMaskId).toImage())),
+          m_check(Rgb32(ArtImage(kCheckMarkId).toImage()))
+    {
+    }
+
+    QImage Paint(int backId, bool selected) const
+    {
+        QImage cell(kItemWidth, kItemHeight, QImage::Format_RGB32);
+        cell.fill(m_table);
+        QPainter p(&cell);
+        if (selected) {
+            p.setCompositionMode(m_dark ? QPainter::RasterOp_SourceOrDestination
+                                        : QPainter::RasterOp_NotSourceAndDestination);
+            p.drawImage((kItemWidth - kCheckSize) / 2, kItemHeight - kCheckFromBottom, m_check);
+        }
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(kCardInset, kCardInset, m_hole);
+        p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        p.drawImage(kCardInset, kCardInset, Picture(backId));
+        return cell;
+    }
+
+private:
+    QImage Picture(int backId) const
+    {
+        const bool custom = backId == kFirstBackId + CCardBackDlg::kCustomBack;
+        QImage picture = custom ? m_custom : Rgb32(ArtImage(backId).toImage());
+        QPainter p(&picture);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        p.drawImage(0, 0, m_shape);
+        return picture;
+    }
+
+    QColor m_table;
+    bool m_dark;
+    QImage m_custom;
+    QImage m_hole, m_shape, m_check;
+};
+
+class CBackDelegate : public QStyledItemDelegate {
+public:
+    CBackDelegate(CBackCellPainter cells, QObject* parent) : QStyledItemDelegate(parent), m_cells(std::move(cells)) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {kItemWidth, kItemHeight};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int backId = index.data(Qt::UserRole).toInt();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        painter->drawImage(option.rect.topLeft(), m_cells.Paint(backId, selected));
+        if (option.state.testFlag(QStyle::State_HasFocus)) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = option.rect;
+            const QWidget* widget = option.widget;
+            const QStyle* style = widget ? widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
+private:
+    CBackCellPainter m_cells;
+};
+
+void SetUpList(QListWidget* list, QColor table)
+{
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(false);
+    list->setUniformItemSizes(true);
+    list->setSpacing(0);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, table);
+    list->setPalette(pal);
+    for (int i = 0; i < CCardBackDlg::kBackCount; ++i) {
+        auto* item = new QListWidgetItem(list);
+        item->setData(Qt::UserRole, kFirstBackId + i);
+    }
+}
+
+// A single row of items above the always-visible scroll bar.
+void FitOneRow(QListWidget* list)
+{
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->resize(list->width(), 2 * list->frameWidth() + kItemHeight + 1 + scrollBar);
+}
+
+} // namespace
+
+QColor ColorFromRgbValue(uint32_t value)
+{
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+bool IsDarkColor(const QColor& color)
+{
+    return color.red() + color.green() + color.blue() <= 192;
+}
+
+CCardBackDlg::CCardBackDlg(uint32_t bkGndColor, int curBackId, const QImage& customBack, QWidget* parent)
+    : QDialog(parent)
+{
+    BuildTemplate(kTemplate, this);
+    const QColor table = ColorFromRgbValue(bkGndColor);
+    m_list = FindControl<QListWidget>(this, IDC_LIST);
+    m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(table, customBack), m_list));
+    SetUpList(m_list, table);
+    if (curBackId >= 0 && curBackId < kBackCount)
+        m_list->setCurrentRow(curBackId);
+    FitOneRow(m_list);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &CCardBackDlg::accept);
+}
+
+void CCardBackDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QListWidgetItem* item = m_list->currentItem())
+        m_list->scrollToItem(item);
+    m_list->setFocus();
+}
+
+void CCardBackDlg::accept()
+{
+    const QList<QListWidgetItem*> selected = m_list->selectedItems();
+    m_chosen = selected.isEmpty() ? -1 : m_list->row(selected.front());
+    QDialog::accept();
+}

@@ -1,0 +1,2 @@
+# The card-back chooser is built from its template by the dialogs' builder.
+target_link_libraries(zeltable PUBLIC zeldialogs)
