@@ -4,9 +4,16 @@
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/ZelView.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/AnimationDlg.h"
+#include "dialogs/PlayersSheet.h"
+#include "dialogs/RulesSheet.h"
+#include "dialogs/ScoreDlg.h"
+#include "table/CardBackDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
+#include "app/SystemColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,8 +35,6 @@ uint32_t ToColorRef(const QColor& c)
     return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
            static_cast<uint32_t>(c.blue()) << 16;
 }
-
-uint32_t SystemWindowColor() { return ToColorRef(QApplication::palette().color(QPalette::Base)); }
 
 } // namespace
 
@@ -250,4 +255,64 @@ void CZelProgram::ShowHelp(const QString& page)
     if (!m_help)
         m_help = new CHelpWindow(nullptr);
     m_help->ShowPage(page);
+}
+
+// On OK the seats take the new values and a new match begins.
+void CZelProgram::ChoosePlayers()
+{
+    CPlayersSheet sheet(CopySeatValues(m_doc->Seats), m_frame.get());
+    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("commands.html")); });
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    WriteSeatValues(sheet.Seats(), m_doc->Seats);
+    NewMatch();
+}
+
+void CZelProgram::ShowScoreTable()
+{
+    CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
+    dialog.exec();
+}
+
+// OK restarts the match with the rules, even when none was changed.
+void CZelProgram::ChooseRules()
+{
+    CRulesSheet sheet(m_app.Opt.Lead, m_app.Opt.TrumpJ, m_frame.get());
+    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("rules.html")); });
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    if (sheet.Lead() >= 0)
+        m_app.Opt.Lead = sheet.Lead();
+    m_app.Opt.TrumpJ = sheet.TrumpJ();
+    NewMatch();
+}
+
+// The running deal goes on with the new values.
+void CZelProgram::ChooseAnimation()
+{
+    CAnimationDlg dialog(m_app.Opt.AnimationSpeed, m_app.Opt.ThinkingTime, m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_app.Opt.AnimationSpeed = dialog.AnimationSpeed();
+    m_app.Opt.ThinkingTime = dialog.ThinkingTime();
+}
+
+// Only a different, valid choice reloads the back and repaints.
+void CZelProgram::ChooseBack()
+{
+    CCardBackDlg dialog(m_app.Opt.BkGndColor, m_app.Opt.CurBackID, m_images->CustomBack(), m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int chosen = dialog.ChosenIndex();
+    if (chosen < 0 || chosen == m_app.Opt.CurBackID)
+        return;
+    m_app.Opt.CurBackID = chosen;
+    m_images->LoadBack(chosen);
+    Repaint();
+}
+
+void CZelProgram::ShowAbout()
+{
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
 }

@@ -3,6 +3,8 @@
 #include "app/CustomBack.h"
 #include "app/MainFrame.h"
 #include "app/ZelProgram.h"
+#include "dialogs/ScoreDlg.h"
+#include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
 
 #include <QApplication>
@@ -190,6 +192,19 @@ void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 void CZelView::Beep(BeepKind) { QApplication::beep(); }
 
 // --- Questions ------------------------------------------------------------
+
+int CZelView::ChooseSuit()
+{
+    CSuitDlg dialog(window());
+    dialog.exec();
+    return dialog.ChosenSuit();
+}
+
+void CZelView::ShowScores()
+{
+    CScoreDlg dialog(*m_doc, m_program.State().DealNo, window());
+    dialog.exec();
+}
 
 bool CZelView::AskPlayAgain(const std::string& message)
 {
