@@ -1,2 +1,3 @@
 # The card-back chooser is built from its template by the dialogs' builder.
 target_link_libraries(zeltable PUBLIC zeldialogs)
+target_link_libraries(zeltable PUBLIC zelart)

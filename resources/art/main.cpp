@@ -1,0 +1,41 @@
+// Writes every picture of the game as PNG into the folder given.
+// Usage: zelvine-artgen <folder> [scale]
+#include "ArtGenerator.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zelvine-artgen <folder> [scale]\n");
+        return 2;
+    }
+    const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
+    if (scale < 1 || scale > 8) {
+        std::fprintf(stderr, "zelvine-artgen: scale must be 1 to 8\n");
+        return 2;
+    }
+    QString missing;
+    if (!artgen::FontsAvailable(&missing)) {
+        std::fprintf(stderr, "zelvine-artgen: font \"%s\" is not installed\n", qPrintable(missing));
+        return 1;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "zelvine-artgen: cannot create %s\n", argv[1]);
+        return 1;
+    }
+    for (const auto& [name, image] : artgen::GenerateAll(scale)) {
+        QImageWriter writer(dir.filePath(name + QStringLiteral(".png")), "png");
+        if (!writer.write(image)) {
+            std::fprintf(stderr, "zelvine-artgen: %s: %s\n", qPrintable(name), qPrintable(writer.errorString()));
+            return 1;
+        }
+    }
+    return 0;
+}

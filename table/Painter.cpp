@@ -1,0 +1,164 @@
+#include "table/Painter.h"
+
+#include "cards/Card.h"
+#include "cards/CardPile.h"
+#include "engine/Player.h"
+#include "engine/ZelDoc.h"
+#include "table/PaintResources.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+
+namespace {
+
+constexpr QRgb kHintYellow = 0xFFFFFF00;
+constexpr int kNameCellHeight = 18;
+
+// Sets a composition mode for one operation and puts the old one back.
+class CompositionScope {
+public:
+    CompositionScope(QPainter& p, QPainter::CompositionMode mode) : m_p(p), m_old(p.compositionMode())
+    {
+        m_p.setCompositionMode(mode);
+    }
+    ~CompositionScope() { m_p.setCompositionMode(m_old); }
+    CompositionScope(const CompositionScope&) = delete;
+    CompositionScope& operator=(const CompositionScope&) = delete;
+
+private:
+    QPainter& m_p;
+    QPainter::CompositionMode m_old;
+};
+
+void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
+{
+    CompositionScope scope(p, mode);
+    p.drawImage(at, image);
+}
+
+bool IsVisible(const QPainter& p, const QRect& r)
+{
+    const QPaintDevice* device = p.device();
+    QRect area = p.transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    if (p.hasClipping())
+        area &= p.clipBoundingRect().toAlignedRect();
+    return area.intersects(r);
+}
+
+// DPSoa with a yellow pattern: D AND (P OR S). P OR S is composed first on
+// a copy of the mask, then ANDed onto the card.
+void TintYellow(QPainter& p, QPoint at, const QImage& holeMask)
+{
+    QImage patternOrMask = holeMask.copy();
+    {
+        QPainter m(&patternOrMask);
+        m.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
+        m.fillRect(patternOrMask.rect(), QColor::fromRgb(kHintYellow));
+    }
+    Blit(p, at, patternOrMask, QPainter::RasterOp_SourceAndDestination);
+}
+
+void DrawHintMark(QPainter& p, QPoint at, int hint, const QImage& holeMask)
+{
+    switch (hint) {
+    case HINT_DISCARD:
+        // DSxn: inverts the card inside the outline, keeps the corners.
+        Blit(p, at, holeMask, QPainter::RasterOp_NotSourceXorDestination);
+        break;
+    case HINT_PLAY: TintYellow(p, at, holeMask); break;
+    default: break;
+    }
+}
+
+const QImage& PictureOf(const CCard& card, const CPaintResources& res)
+{
+    return card.bFaceUp ? res.Face(card.FaceID) : res.BackInUse();
+}
+
+} // namespace
+
+QRect ToQRect(const CRect& r) { return QRect(QPoint(r.left, r.top), QSize(r.Width(), r.Height())); }
+
+void DrawCard(QPainter& surface, const CCard& card, const CPaintResources& res)
+{
+    const QRect rect = ToQRect(card.CardRect());
+    if (!IsVisible(surface, rect))
+        return;
+    const QPoint at = rect.topLeft();
+    Blit(surface, at, res.HoleMask(), QPainter::RasterOp_SourceAndDestination);
+    Blit(surface, at, PictureOf(card, res), QPainter::RasterOp_SourceOrDestination);
+    DrawHintMark(surface, at, card.Hint, res.HoleMask());
+}
+
+void DrawPile(QPainter& surface, const CCardPile& pile, bool includeNext, const CPaintResources& res)
+{
+    const QRect r = ToQRect(pile.GetPileRect(includeNext));
+    QImage buffer(r.size(), QImage::Format_RGB32);
+    buffer.fill(res.TableColor());
+    {
+        QPainter p(&buffer);
+        p.translate(-r.topLeft());
+        for (const auto& card : pile)
+            DrawCard(p, *card, res);
+    }
+    Blit(surface, r.topLeft(), buffer, QPainter::CompositionMode_Source);
+}
+
+void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res)
+{
+    if (!seat.bActive)
+        return;
+    DrawPile(surface, seat.OwnPile, false, res);
+    DrawPile(surface, seat.Hand, false, res);
+    DrawName(surface, seat, res.TableColor());
+}
+
+QFont NameFont()
+{
+    // The largest size whose cell (ascent + descent) is 18 pixels high.
+    QFont font(QStringLiteral("IPAGothic"));
+    for (int size = kNameCellHeight; size > 1; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).height() <= kNameCellHeight)
+            break;
+    }
+    return font;
+}
+
+void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor)
+{
+    surface.save();
+    surface.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    surface.setFont(NameFont());
+    surface.setPen(IsDarkColor(tableColor) ? Qt::white : Qt::black);
+    surface.setBackground(tableColor);
+    surface.setBackgroundMode(Qt::OpaqueMode);
+    // Plain text on one line: no mnemonics, no tabs, no rich text.
+    surface.drawText(ToQRect(seat.NameRect()), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     QString::fromStdString(seat.Name));
+    surface.restore();
+}
+
+void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResources& res)
+{
+    const QImage& club = res.SuitIcon(SUIT_CLUBS);
+    const QRect r = ToQRect(doc.SuitIndicatorRect({club.width(), club.height()}));
+    const QImage& icon = res.SuitIcon(doc.CurSuit);
+    if (icon.isNull()) {
+        CompositionScope scope(surface, QPainter::CompositionMode_Source);
+        surface.fillRect(r, res.TableColor());
+        return;
+    }
+    Blit(surface, r.topLeft(), icon, QPainter::CompositionMode_Source);
+}
+
+void PaintTable(QPainter& surface, const CZelDoc& doc, const CPaintResources& res)
+{
+    DrawPile(surface, doc.Deck, false, res);
+    DrawPile(surface, doc.Centre, false, res);
+    for (int i = 0; i < kSeatCount; ++i)
+        DrawSeat(surface, doc.Seat(i), res);
+    DrawSuitIndicator(surface, doc, res);
+}

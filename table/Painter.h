@@ -1,0 +1,41 @@
+#pragma once
+
+#include "cards/Geometry.h"
+
+#include <QColor>
+#include <QRect>
+
+class CCard;
+class CCardPile;
+class CPaintResources;
+class CPlayer;
+class CZelDoc;
+class QFont;
+class QPainter;
+
+// Painting the table. Every function paints through the QPainter given,
+// which must be active on a QImage of Format_RGB32 in table coordinates:
+// the card transparency is done with bitwise raster operations on the
+// surface's pixels (hole mask AND, picture OR), which only a raster image
+// supports. Each function leaves the painter's state as it found it.
+
+QRect ToQRect(const CRect& r);
+
+// One card at its Pos, face or back, with its hint mark.
+void DrawCard(QPainter& surface, const CCard& card, const CPaintResources& res);
+// The pile's whole rectangle, background included, composed off-screen and
+// shown with one copy. An empty pile clears its slot.
+void DrawPile(QPainter& surface, const CCardPile& pile, bool includeNext, const CPaintResources& res);
+// Own pile, hand and name of a seat that takes part; nothing otherwise.
+void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res);
+// The name below the hand, as plain text, white on a dark table and black
+// on a light one, on the table colour over the text's own extent.
+void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor);
+// The icon of the suit in play, or the table colour when there is none.
+void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResources& res);
+// Deck, centre pile, seats 0 to 3, suit indicator. The caller has filled
+// the area to paint with the table colour.
+void PaintTable(QPainter& surface, const CZelDoc& doc, const CPaintResources& res);
+
+// The name label's font: IPAGothic with a cell height of 18 pixels.
+QFont NameFont();
