@@ -17,9 +17,15 @@ CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
-    // The intermediate and expert levels follow; until then every seat
-    // plays at the beginner's level.
-    return ChooseBeginnerMove();
+    // The settings store never yields a skill outside 0 to 2.
+    switch (Mover().Skill) {
+    case 0:
+        return ChooseBeginnerMove();
+    case 1:
+        return ChooseIntermediateMove();
+    default:
+        return ChooseExpertMove();
+    }
 }
 
 int CMoveChooser::MoverIndex() const

@@ -51,6 +51,19 @@ inline Move Up(std::string card, int suit) { return {std::move(card), 1, suit}; 
 // namedSuit stays untouched on a face-down move; Position::Choose passes -9.
 inline Move Down(std::string card) { return {std::move(card), 0, -9}; }
 
+// One position of the moving seat's own: the J rule, the centre's top card
+// ("" for a lead) with the suit in play, and the hand.
+struct HandCase {
+    const char* what;
+    bool jackRule;
+    const char* top;
+    int suitInPlay;
+    const char* hand;
+    Move expected;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const HandCase& c) { return os << c.what; }
+
 class Position : public ::testing::Test {
 protected:
     CAppState app;
@@ -127,6 +140,18 @@ protected:
     }
 
     void SitOut(int seat) { doc.Seat(seat).bActive = 0; }
+
+    // Gives the seat a card, any card: for seats whose cards do not matter.
+    void GiveAnyCard(int seat) { doc.Seat(seat).Hand.AddCard(doc.Deck.TakeTop()); }
+
+    Move Choose(const HandCase& c, int skill, int seat = 0)
+    {
+        JRule(c.jackRule);
+        if (*c.top)
+            Top(c.top, c.suitInPlay);
+        Hand(seat, c.hand);
+        return Choose(seat, skill);
+    }
 
     Move Choose(int seat, int skill)
     {

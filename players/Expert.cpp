@@ -1,0 +1,116 @@
+// 名人: plays like the intermediate level but reads what no player at the
+// table could see: the other seats' hands and the deck's next card. It
+// leads into a suit the next seat cannot follow, away from a rank that seat
+// holds, and changes to suits that the seats after it cannot follow.
+#include "players/MoveChooser.h"
+
+#include "engine/ZelDoc.h"
+
+namespace {
+
+const CCardPile& NextSeatsHand(const CMoveChooser& mc)
+{
+    return mc.Doc().Seat(mc.Doc().NextSeat(mc.MoverIndex(), 1)).Hand;
+}
+
+// The hand, or the hand without a card, followed by the card the seat will
+// draw next.
+CCardList WithNextDraw(CCardList cards, const CZelDoc& doc)
+{
+    if (!doc.Deck.IsEmpty())
+        cards.Add(doc.Deck.TopCard());
+    return cards;
+}
+
+// It holds no plain card of the suit and, under the J rule, no J to follow
+// with.
+bool NextSeatCannotFollow(const CMoveChooser& mc, const CCardPile& next, int suit)
+{
+    const bool holdsJack = next.CountRankRange(SUIT_NONE, kJackRank, kJackRank) > 0;
+    return next.CountCards(suit, mc.IgnoredRank()) == 0 && (!holdsJack || !mc.Doc().JackRule());
+}
+
+std::array<int, 4> ScoreLeadSuits(const CMoveChooser& mc, const CCardPile& next)
+{
+    const int x = mc.IgnoredRank();
+    std::array<int, 4> scores{};
+    for (int suit = 0; suit < 4; ++suit) {
+        int score = mc.Hand().CountCards(suit, x) + mc.Hand().SumRanks(suit, x);
+        if (score > 0 && NextSeatCannotFollow(mc, next, suit))
+            score += 5;
+        scores[static_cast<size_t>(suit)] = score;
+    }
+    return scores;
+}
+
+// A card whose rank the next seat holds would let it name the suit: lead the
+// highest card of the strongest suit instead, whatever it is.
+CMove LeadIntoSuitNextSeatLacks(const CMoveChooser& mc)
+{
+    const int x = mc.IgnoredRank();
+    const CCardPile& next = NextSeatsHand(mc);
+    CCard* card = mc.Hand().FindHighest(CMoveChooser::BestScoredSuit(ScoreLeadSuits(mc, next)), x);
+    if (card && next.CountRankRange(SUIT_NONE, card->Rank(), card->Rank()) > 0)
+        card = mc.Hand().FindHighest(mc.Hand().BestSuit(x), x);
+    return mc.Lead(card);
+}
+
+// Walks the seats after the mover until one holds the namer's rank (it could
+// change the suit again); each seat before it that cannot follow the suit
+// adds 2, or, on a suit scoring nothing, makes it 2 when that seat holds more
+// than the outlook.
+int AddSeatsThatCannotFollow(const CMoveChooser& mc, int suit, int namerRank, const CCardList& outlook, int score)
+{
+    const int x = mc.IgnoredRank();
+    for (int seat : mc.SeatsAfterMover()) {
+        const CCardPile& hand = mc.Doc().Seat(seat).Hand;
+        if (hand.CountRankRange(SUIT_NONE, namerRank, namerRank) > 0)
+            break;
+        if (hand.CountCards(suit, x) != 0)
+            continue;
+        if (score != 0)
+            score += 2;
+        else if (hand.SumRanks(SUIT_NONE, x) > outlook.SumRanks(SUIT_NONE, x))
+            score = 2;
+    }
+    return score;
+}
+
+std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CCardList& outlook, int namerRank)
+{
+    std::array<int, 4> scores{};
+    for (int suit = 0; suit < 4; ++suit)
+        scores[static_cast<size_t>(suit)] =
+            AddSeatsThatCannotFollow(mc, suit, namerRank, outlook, mc.KeptSuitScore(outlook, suit));
+    return scores;
+}
+
+CMove Follow(const CMoveChooser& mc, const CCardList& legal)
+{
+    CCardList namers;
+    if (!mc.CollectSuitNamers(legal, namers))
+        return mc.FollowSuitInPlay(legal);
+    CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
+    const CCardList rest = mc.HandWithout(namer);
+    const CCardList outlook = WithNextDraw(rest, mc.Doc());
+    const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
+    // The next draw is not in hand yet, so it cannot follow the suit in play.
+    return mc.KeepOrChange(legal, namer, best, rest);
+}
+
+CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
+{
+    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CCardList(mc.Hand()), mc.Doc())));
+}
+
+} // namespace
+
+CMove CMoveChooser::ChooseExpertMove() const
+{
+    if (IsLead())
+        return LeadIntoSuitNextSeatLacks(*this);
+    CCardList legal;
+    if (CollectLegalCards(Hand(), legal))
+        return Follow(*this, legal);
+    return PutDownLowOfFullestSuit(*this);
+}
