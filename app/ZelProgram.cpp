@@ -10,6 +10,8 @@
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
 #include "table/CardBackDlg.h"
+#include "table/PaintResources.h"
+#include "resources/art/CardImages.h"
 #include "engine/SettingsStore.h"
 #include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
@@ -26,8 +28,6 @@
 #include <QToolBar>
 
 namespace {
-
-constexpr int kCustomBackId = 11;
 
 QColor FromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 uint32_t ToColorRef(const QColor& c)
@@ -54,15 +54,15 @@ bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
-    m_images = std::make_unique<CCardImages>(m_app.Opt);
+    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
 
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.
     m_view = new CZelView(*this);
     m_doc = std::make_unique<CZelDoc>(m_app, *m_store, *m_view, m_clock, m_seed);
     m_view->SetDocument(m_doc.get());
-    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, m_images->ToolbarStrip(), m_view);
-    m_frame->setWindowIcon(m_images->AppIcon());
+    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
+    m_frame->setWindowIcon(LoadAppIcon());
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, *m_view, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
@@ -247,6 +247,7 @@ void CZelProgram::ChooseBackgroundColor()
     m_app.Opt.BkGndColor = ToColorRef(dialog.selectedColor());
     for (int i = 0; i < QColorDialog::customCount(); ++i)
         m_app.Opt.CustomColor[static_cast<size_t>(i)] = ToColorRef(QColorDialog::customColor(i));
+    m_images->SetTableColor(m_app.Opt.BkGndColor);
     Repaint();
 }
 
@@ -307,7 +308,7 @@ void CZelProgram::ChooseBack()
     if (chosen < 0 || chosen == m_app.Opt.CurBackID)
         return;
     m_app.Opt.CurBackID = chosen;
-    m_images->LoadBack(chosen);
+    m_images->SetCurBackID(chosen);
     Repaint();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/AppState.h"
+#include "app/HelpWindow.h"
 #include "app/TurnTimer.h"
 
 #include <QObject>
@@ -15,7 +16,7 @@ class CSettingsStore;
 class CTurnDriver;
 class CZelDoc;
 class CZelView;
-class CCardImages;
+class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
@@ -52,7 +53,7 @@ public:
     CZelView* View() const { return m_view; }
     CTurnTimer& Turns() { return *m_turns; }
     CHelpWindow* Help() const { return m_help; }
-    CCardImages& Images() { return *m_images; }
+    CPaintResources& Images() { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
 
@@ -82,7 +83,7 @@ private:
     uint32_t m_seed;
     CMonotonicClock m_clock;
     int m_avgCharWidth = 8;
-    std::unique_ptr<CCardImages> m_images;
+    std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
     std::unique_ptr<CZelDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;

@@ -1,11 +1,13 @@
 #include "app/ZelView.h"
 
-#include "app/CustomBack.h"
 #include "app/MainFrame.h"
 #include "app/ZelProgram.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
+#include "table/Animation.h"
+#include "table/PaintResources.h"
+#include "table/Painter.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +19,12 @@
 #include <QThread>
 
 #include <chrono>
+#include <functional>
 #include <thread>
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-QRect ToQRect(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 bool ClipboardHasImage()
 {
@@ -67,7 +69,9 @@ void CZelView::PaintDirty()
     QPainter painter(&m_surface);
     painter.setClipRegion(m_dirty);
     m_dirty = QRegion();
-    m_program.Images().PaintTable(painter, *m_doc);
+    painter.fillRect(m_surface.rect(), m_program.Images().TableColor());
+    if (m_doc)
+        PaintTable(painter, *m_doc, m_program.Images());
 }
 
 void CZelView::ShowNow(const QRect& rect)
@@ -80,7 +84,7 @@ void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    m_program.Images().DrawPile(painter, pile, includeNext);
+    ::DrawPile(painter, pile, includeNext, m_program.Images());
     painter.end();
     ShowNow(ToQRect(pile.GetPileRect(includeNext)));
 }
@@ -89,7 +93,7 @@ void CZelView::DrawSeat(int seat)
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    m_program.Images().DrawSeat(painter, m_doc->Seat(seat));
+    ::DrawSeat(painter, m_doc->Seat(seat), m_program.Images());
     painter.end();
     ShowNow(rect());
 }
@@ -98,24 +102,39 @@ void CZelView::DrawSuitIndicator()
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    m_program.Images().DrawSuitIndicator(painter, *m_doc);
+    ::DrawSuitIndicator(painter, *m_doc, m_program.Images());
     painter.end();
     ShowNow(rect());
 }
 
-// Each picture is shown at once; the pictures are paced so that a glide
-// takes the same time on every machine.
+namespace {
+
+// The glide draws on the view's surface and shows each picture at once,
+// paced so that a glide takes the same time on every machine.
+class CGlideSurface : public CPresentationSurface {
+public:
+    CGlideSurface(QImage& image, std::function<void(const QRect&)> show) : m_image(image), m_show(std::move(show)) {}
+    QImage& image() override { return m_image; }
+    void present(const QRect& rect) override { m_show(rect); }
+    void waitForNextFrame() override
+    {
+        m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    QImage& m_image;
+    std::function<void(const QRect&)> m_show;
+    std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+};
+
+} // namespace
+
 void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
     PaintDirty();
-    using Clock = std::chrono::steady_clock;
-    const auto interval = std::chrono::microseconds(1'000'000 / kGlideFramesPerSecond);
-    auto next = Clock::now();
-    m_program.Images().AnimateTo(m_surface, card, dest, frames, [&](const CRect& shown) {
-        ShowNow(ToQRect(shown));
-        next += interval;
-        std::this_thread::sleep_until(next);
-    });
+    CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
+    ::AnimateTo(surface, card, dest, frames, m_program.Images());
 }
 
 void CZelView::InvalidateRect(const CRect& r)
@@ -168,7 +187,7 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 
 // --- Paste ----------------------------------------------------------------
 
-bool CZelView::CanPaste() const { return m_program.State().Opt.CurBackID == 11 && ClipboardHasImage(); }
+bool CZelView::CanPaste() const { return m_program.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
 
 void CZelView::Paste()
 {
@@ -178,7 +197,7 @@ void CZelView::Paste()
     const QImage picture = qvariant_cast<QImage>(data->imageData());
     if (picture.isNull())
         return;
-    m_program.Images().SetCustomBack(CustomBackFromPicture(picture));
+    m_program.Images().PasteCustomBack(picture);
     UpdateAllViews();
 }
 

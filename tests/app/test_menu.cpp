@@ -96,8 +96,9 @@ TEST_F(MenuBarTest, EveryItemHasItsTextPromptTipAndKeys)
         EXPECT_EQ(action->data().toInt(), item.id);
         EXPECT_EQ(action->text().toStdString(), item.text);
         EXPECT_EQ(action->statusTip().toStdString(), item.prompt);
-        if (*item.tip)
+        if (*item.tip) {
             EXPECT_EQ(action->toolTip().toStdString(), item.tip);
+        }
         ASSERT_EQ(action->shortcuts().size(), static_cast<qsizetype>(item.keys.size()));
         for (size_t k = 0; k < item.keys.size(); ++k)
             EXPECT_EQ(action->shortcuts()[static_cast<qsizetype>(k)],
