@@ -9,9 +9,17 @@ CTurnTimer::CTurnTimer(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(
     connect(&m_timer, &QTimer::timeout, this, &CTurnTimer::Fire);
 }
 
+void CTurnTimer::Stop()
+{
+    m_stopped = true;
+    m_timer.stop();
+}
+
 void CTurnTimer::Reschedule()
 {
     m_waitingForInput = false;
+    if (m_stopped)
+        return;
     const std::optional<uint32_t> due = m_hooks.msUntilDue();
     if (!due) {
         m_timer.stop();
@@ -28,6 +36,8 @@ void CTurnTimer::OnUserInput()
 
 void CTurnTimer::Fire()
 {
+    if (m_stopped)
+        return;
     if (m_hooks.blocked()) {
         m_timer.start(kBlockedRetryMs);
         return;

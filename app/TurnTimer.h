@@ -14,7 +14,11 @@
 class CMonotonicClock : public CClock {
 public:
     CMonotonicClock() { m_timer.start(); }
-    uint32_t TickCount() override { return static_cast<uint32_t>(m_timer.msecsSinceReference()); }
+    // The moment of start() on the monotonic clock, plus the time since.
+    uint32_t TickCount() override
+    {
+        return static_cast<uint32_t>(m_timer.msecsSinceReference() + m_timer.elapsed());
+    }
 
 private:
     QElapsedTimer m_timer;
@@ -42,6 +46,8 @@ public:
     // Arms the timer for the end of the current pause, or stops it when no
     // deal is being played. Call after anything that may start a pause.
     void Reschedule();
+    // For good: the program is ending.
+    void Stop();
     // User input: on the human's turn it starts the next pause.
     void OnUserInput();
     bool IsArmed() const { return m_timer.isActive(); }
@@ -58,4 +64,5 @@ private:
     Hooks m_hooks;
     QTimer m_timer;
     bool m_waitingForInput = false;
+    bool m_stopped = false;
 };

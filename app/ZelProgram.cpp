@@ -70,6 +70,7 @@ bool CZelProgram::InitInstance()
         [this] { return TurnsBlocked(); },
         [this] {
             const bool more = m_driver->OnIdle();
+
             UpdateCommandStates();
             return more;
         },
@@ -78,6 +79,7 @@ bool CZelProgram::InitInstance()
     connect(m_frame.get(), &CMainFrame::CommandRequested, this, &CZelProgram::OnCommand);
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
+    QApplication::instance()->installEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
 
     m_app.DealNo = 1;
@@ -92,7 +94,8 @@ void CZelProgram::ExitInstance()
     if (m_ended || !m_doc)
         return;
     m_ended = true;
-    m_turns->disconnect();
+    QApplication::instance()->removeEventFilter(this);
+    m_turns->Stop();
     m_view->SetDocument(nullptr);
     m_doc.reset(); // stores the seats
     WriteOptions(*m_store, m_app.Opt);
@@ -115,6 +118,21 @@ void CZelProgram::OnFrameClosed()
         m_help->close();
     ExitInstance();
     emit Finished();
+}
+
+bool CZelProgram::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (m_turns && !m_ended)
+            m_turns->OnUserInput();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool CZelProgram::TurnsBlocked() const

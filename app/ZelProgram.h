@@ -57,6 +57,11 @@ public:
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
 
+protected:
+    // Input of any kind starts the next pause on the human's turn, after
+    // which the hint is refreshed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The main window has closed and the program has ended.
     void Finished();
