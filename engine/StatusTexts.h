@@ -15,10 +15,23 @@ constexpr int IDS_TO_MOVE = 57374;  // "の番"
 constexpr int IDS_MOVE_NO = 57375;  // "番手"
 constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊びますか？"
 
-inline std::string Leads(const std::string& name) { return name + LoadString(IDS_LEADS); }
-inline std::string ToMove(const std::string& name) { return name + LoadString(IDS_TO_MOVE); }
+// Looked up once: they are set after every move.
+inline std::string Leads(const std::string& name)
+{
+    static const std::string& text = LoadString(IDS_LEADS);
+    return name + text;
+}
+inline std::string ToMove(const std::string& name)
+{
+    static const std::string& text = LoadString(IDS_TO_MOVE);
+    return name + text;
+}
 // "%u" in front of the string: the number in decimal, then the text.
-inline std::string MoveNo(unsigned moveNo) { return std::to_string(moveNo) + LoadString(IDS_MOVE_NO); }
+inline std::string MoveNo(unsigned moveNo)
+{
+    static const std::string& text = LoadString(IDS_MOVE_NO);
+    return std::to_string(moveNo) + text;
+}
 inline std::string WinsPlayAgain(const std::string& name)
 {
     return StringTable::FormatMessage(LoadString(IDS_WINS_AGAIN), name);

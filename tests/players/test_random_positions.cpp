@@ -141,6 +141,14 @@ TEST_F(Position, LeadWithJacksAloneStillPlaysACard)
         EXPECT_EQ(Choose(0, skill), Up("JS", SUIT_SPADES)) << skill;
 }
 
+// The game step stops on no card; the out-values stay as they were.
+TEST_F(Position, EmptyHandGivesNoMove)
+{
+    Top("5C", SUIT_CLUBS);
+    for (int skill = 0; skill < 3; ++skill)
+        EXPECT_EQ(Choose(0, skill), (Move{"none", -1, -9})) << skill;
+}
+
 // A mover that does not take part (only hand-edited settings could make
 // one) must not send the expert's walk round the table for ever.
 TEST_F(Position, ExpertWalkEndsForMoverSittingOut)

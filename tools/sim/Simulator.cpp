@@ -1,0 +1,397 @@
+#include "Simulator.h"
+
+#include "engine/ZelDoc.h"
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+constexpr int kHandSize = 5;
+constexpr unsigned kMovesPerDeal = 52;
+
+std::string SeatValue(const CPlayer& seat, unsigned value)
+{
+    return seat.bActive ? std::to_string(value) : "-";
+}
+
+std::vector<int> Numbers(const CCardPile& pile)
+{
+    std::vector<int> out;
+    out.reserve(static_cast<size_t>(pile.GetCount()));
+    for (const auto& c : pile)
+        out.push_back(c->Number);
+    return out;
+}
+
+} // namespace
+
+CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options(options), m_log(log)
+{
+    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    for (int i = 0; i < kSeatCount; ++i) {
+        const std::string n = std::to_string(i + 1);
+        m_store.WriteInt(section, LoadString(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, LoadString(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
+    }
+    CSettingsRecord& opt = m_app.Opt;
+    opt.AnimationSpeed = 0;
+    opt.bAutoStart = 1;
+    opt.Advise = 0;
+    opt.bSort = options.sort;
+    opt.Lead = options.lead;
+    opt.TrumpJ = options.trumpJ;
+    const uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
+    CGameUi& ui = *this;
+    CClock& clock = *this;
+    m_doc = std::make_unique<CZelDoc>(m_app, m_store, ui, clock, seed);
+    m_doc->LayoutTable(ClientSize().cx, ClientSize().cy);
+    // As at start-up: the first deal is prepared and waits for Start.
+    m_app.DealNo = 1;
+    m_doc->NewGame();
+}
+
+CSimulator::~CSimulator() = default;
+
+bool CSimulator::Run()
+{
+    while (PlayDeal()) {
+    }
+    return !m_failed;
+}
+
+bool CSimulator::PlayDeal()
+{
+    const uint64_t ended = m_dealsEnded;
+    while (!Finished() && m_dealsEnded == ended)
+        Step();
+    return !Finished();
+}
+
+// One Start command or one move. Deal 1 of a match is started as the
+// Start command starts it; later deals start by themselves.
+void CSimulator::Step()
+{
+    CZelDoc& doc = *m_doc;
+    if (!m_app.bPlaying) {
+        doc.StartDeal();
+        return;
+    }
+    m_before = {doc.CurSeat, doc.MoveNo, doc.CurSuit, doc.Centre.IsEmpty() ? -1 : doc.Centre.TopCard()->Number,
+                m_options.check ? Numbers(doc.Seat(doc.CurSeat).Hand) : std::vector<int>{}};
+    m_moveSeen = false;
+    m_dealEndedInStep = false;
+    if (doc.Seat(doc.CurSeat).bComputer) {
+        doc.PlayCard(nullptr, 1);
+    } else {
+        // The human's seat is the advisor's: its card, clicked with the left
+        // button to play it or the right one to put it down.
+        int toCentre = 1;
+        int namedSuit = SUIT_NONE;
+        CCard* card = doc.ChooseMove(toCentre, namedSuit);
+        m_advisedSuit = namedSuit;
+        doc.PlayCard(card, toCentre);
+    }
+    if (Finished())
+        return;
+    if (!m_moveSeen) {
+        Fail("seat " + std::to_string(m_before.seat) + " made no move");
+        return;
+    }
+    if (m_options.check && !m_dealEndedInStep)
+        CheckAfterMove();
+}
+
+// With animation off, the game step repaints the pile a card went to right
+// after placing it, and nothing else repaints the centre or an own pile
+// without its next slot.
+void CSimulator::DrawPile(const CCardPile& pile, bool includeNext)
+{
+    if (includeNext || m_failed || !m_app.bPlaying)
+        return;
+    if (&pile == &m_doc->Centre || &pile == &m_doc->Seat(m_doc->CurSeat).OwnPile)
+        MoveMade(pile);
+}
+
+void CSimulator::AnimateTo(CCard& card, CPoint dest, int)
+{
+    card.Pos = dest;
+}
+
+void CSimulator::MoveMade(const CCardPile& dest)
+{
+    const CZelDoc& doc = *m_doc;
+    const CCard& card = *dest.TopCard();
+    const bool faceUp = &dest == &doc.Centre;
+    m_moveSeen = true;
+    ++m_movesThisDeal;
+    if (m_options.check)
+        CheckMove(card, faceUp);
+    if (m_options.log && !m_failed)
+        m_log << "move " << m_app.DealNo << ' ' << doc.MoveNo << ' ' << doc.CurSeat << ' ' << card.Number << ' '
+              << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
+}
+
+// The deal's cards have been dealt (the views are asked to repaint once the
+// deal is out, before play starts).
+void CSimulator::UpdateAllViews()
+{
+    if (m_failed || m_doc->MoveNo != 0)
+        return;
+    DealDealt();
+}
+
+void CSimulator::DealDealt()
+{
+    const CZelDoc& doc = *m_doc;
+    m_movesThisDeal = 0;
+    if (m_options.check) {
+        CheckPiles();
+        CheckSeatsThatSitOut();
+        const int dealt = kHandSize * doc.ActiveCount();
+        if (doc.Deck.GetCount() != kCardCount - dealt)
+            Fail("the deck holds " + std::to_string(doc.Deck.GetCount()) + " cards after dealing");
+        for (const CPlayer& seat : doc.Seats)
+            if (seat.bActive && seat.Hand.GetCount() != kHandSize)
+                Fail("seat " + std::to_string(seat.SeatNo - 1) + " was dealt " + std::to_string(seat.Hand.GetCount()));
+        if (!doc.Seat(doc.CurSeat).bActive)
+            Fail("the leader sits out");
+        if (doc.CurSuit != SUIT_NONE || !doc.Centre.IsEmpty())
+            Fail("a suit in play before the first move");
+    }
+    if (!m_options.log || m_failed)
+        return;
+    m_log << "deal " << m_match << ' ' << m_app.DealNo << " leader " << doc.CurSeat << '\n';
+    for (int i = 0; i < kSeatCount; ++i) {
+        const CPlayer& seat = doc.Seat(i);
+        if (!seat.bActive)
+            continue;
+        m_log << "hand " << i;
+        for (const auto& c : seat.Hand)
+            m_log << ' ' << c->Number;
+        m_log << '\n';
+    }
+}
+
+// The score table: penalties recorded, the next leader chosen, the penalty
+// cards turned up in the hands.
+void CSimulator::DealEnded()
+{
+    const CZelDoc& doc = *m_doc;
+    const unsigned deal = m_app.DealNo - 1;
+    m_dealEndedInStep = true;
+    ++m_dealsEnded;
+    if (m_options.check)
+        CheckDealEnd();
+    if (!m_options.log || m_failed)
+        return;
+    m_log << "end " << deal;
+    for (const CPlayer& seat : doc.Seats)
+        m_log << ' ' << SeatValue(seat, seat.DealScore[deal - 1]);
+    m_log << " next " << doc.CurSeat << '\n';
+}
+
+bool CSimulator::AskPlayAgain(const std::string&)
+{
+    if (m_failed)
+        return false;
+    MatchEnded();
+    if (m_match >= m_options.matches)
+        return false;
+    ++m_match;
+    return true;
+}
+
+void CSimulator::MatchEnded()
+{
+    std::array<unsigned, 4> totals{};
+    const int winner = m_doc->MatchTotals(totals);
+    ++m_wins[static_cast<size_t>(winner)];
+    for (int i = 0; i < kSeatCount; ++i)
+        if (m_doc->Seat(i).bActive)
+            m_totals[static_cast<size_t>(i)].push_back(totals[static_cast<size_t>(i)]);
+    if (!m_options.log)
+        return;
+    m_log << "match " << m_match << " winner " << winner;
+    for (int i = 0; i < kSeatCount; ++i)
+        m_log << ' ' << SeatValue(m_doc->Seat(i), totals[static_cast<size_t>(i)]);
+    m_log << '\n';
+}
+
+void CSimulator::Fail(const std::string& what)
+{
+    if (m_failed)
+        return;
+    m_failed = true;
+    std::ostringstream msg;
+    msg << "match " << m_match << ", deal " << m_app.DealNo << ", move " << m_before.moveNo << ": " << what;
+    m_error = msg.str();
+}
+
+// Every card in exactly one of the ten piles.
+void CSimulator::CheckPiles()
+{
+    const CZelDoc& doc = *m_doc;
+    std::array<int, kCardCount> seen{};
+    auto count = [&](const CCardPile& pile) {
+        for (const auto& c : pile)
+            if (c->Number >= 0 && c->Number < kCardCount)
+                ++seen[static_cast<size_t>(c->Number)];
+    };
+    count(doc.Deck);
+    count(doc.Centre);
+    for (const CPlayer& seat : doc.Seats) {
+        count(seat.Hand);
+        count(seat.OwnPile);
+    }
+    for (int n = 0; n < kCardCount; ++n)
+        if (seen[static_cast<size_t>(n)] != 1)
+            return Fail("card " + std::to_string(n) + " lies in " + std::to_string(seen[static_cast<size_t>(n)]) +
+                        " piles");
+}
+
+void CSimulator::CheckSeatsThatSitOut()
+{
+    for (const CPlayer& seat : m_doc->Seats) {
+        if (seat.bActive)
+            continue;
+        const bool scored = std::any_of(seat.DealScore.begin(), seat.DealScore.end(), [](unsigned v) { return v; });
+        if (!seat.Hand.IsEmpty() || !seat.OwnPile.IsEmpty() || scored)
+            return Fail("seat " + std::to_string(seat.SeatNo - 1) + " sits out but holds cards or a score");
+    }
+}
+
+// Seen while the card is placed: the suit in play is set, the move not yet
+// counted.
+void CSimulator::CheckMove(const CCard& card, bool faceUp)
+{
+    const CZelDoc& doc = *m_doc;
+    const Before& b = m_before;
+    const std::string c = "card " + std::to_string(card.Number);
+    if (doc.CurSeat != b.seat || doc.MoveNo != b.moveNo)
+        return Fail("the mover or move number changed during the move");
+    if (b.moveNo < 1 || b.moveNo > kMovesPerDeal)
+        return Fail("move number " + std::to_string(b.moveNo));
+    if (std::find(b.hand.begin(), b.hand.end(), card.Number) == b.hand.end())
+        return Fail(c + " was not in seat " + std::to_string(b.seat) + "'s hand");
+    if (card.bFaceUp != (faceUp ? 1 : 0))
+        return Fail(c + " lies the wrong way up");
+    if (!faceUp) {
+        if (doc.CurSuit != b.suit || doc.MissedSuit[static_cast<size_t>(b.seat)] != b.suit)
+            return Fail("a card put down changed the suit in play or was not recorded as missed");
+        return;
+    }
+    const bool jack = doc.JackRule() && card.IsJack();
+    const bool sameRank = b.topCard >= 0 && RankOf(b.topCard) == card.Rank();
+    const bool legal = b.topCard < 0 || card.Suit() == b.suit || jack || sameRank;
+    if (!legal)
+        return Fail(c + " played face up against the rules");
+    const bool namesSuit = b.topCard >= 0 && (jack || sameRank);
+    const bool human = b.seat == kHumanSeat;
+    int expected = card.Suit();
+    if (namesSuit && human && b.moveNo < kMovesPerDeal)
+        expected = m_advisedSuit;
+    if (namesSuit && !human) {
+        if (doc.CurSuit < 0 || doc.CurSuit > 3)
+            return Fail(c + " named suit " + std::to_string(doc.CurSuit));
+        return;
+    }
+    if (doc.CurSuit != expected)
+        return Fail(c + " left suit " + std::to_string(doc.CurSuit) + " in play, not " + std::to_string(expected));
+}
+
+void CSimulator::CheckAfterMove()
+{
+    const CZelDoc& doc = *m_doc;
+    if (doc.MoveNo != m_before.moveNo + 1)
+        return Fail("the move number did not go up by one");
+    if (doc.CurSeat != doc.NextSeat(m_before.seat, 1))
+        return Fail("the turn went to seat " + std::to_string(doc.CurSeat));
+    CheckPiles();
+    CheckSeatsThatSitOut();
+    if (doc.Deck.IsEmpty())
+        return;
+    for (const CPlayer& seat : doc.Seats)
+        if (seat.bActive && seat.Hand.GetCount() != kHandSize)
+            return Fail("seat " + std::to_string(seat.SeatNo - 1) + " holds " + std::to_string(seat.Hand.GetCount()) +
+                        " cards while the deck lasts");
+}
+
+// The penalty cards now lie in the hands, face up.
+void CSimulator::CheckDealEnd()
+{
+    const CZelDoc& doc = *m_doc;
+    const unsigned deal = m_app.DealNo - 1;
+    if (m_movesThisDeal != static_cast<int>(kMovesPerDeal))
+        return Fail("the deal had " + std::to_string(m_movesThisDeal) + " moves");
+    if (doc.MoveNo != kMovesPerDeal + 1)
+        return Fail("the deal ended at move number " + std::to_string(doc.MoveNo));
+    if (deal < 1 || deal > kDealsPerMatch)
+        return Fail("deal number " + std::to_string(deal));
+    CheckPiles();
+    CheckSeatsThatSitOut();
+    for (const CPlayer& seat : doc.Seats) {
+        if (!seat.bActive)
+            continue;
+        const auto penalty = static_cast<unsigned>(seat.Hand.SumRanks(SUIT_NONE, 0));
+        if (seat.DealScore[deal - 1] != penalty)
+            return Fail("seat " + std::to_string(seat.SeatNo - 1) + " scored " +
+                        std::to_string(seat.DealScore[deal - 1]) + ", its own pile holds " + std::to_string(penalty));
+    }
+    if (!doc.Seat(doc.CurSeat).bActive)
+        Fail("the next leader sits out");
+}
+
+void CSimulator::WriteSummary(std::ostream& out) const
+{
+    const char* names[] = {"left", "across", "right", "human"};
+    const auto matches = static_cast<uint32_t>(m_totals[kHumanSeat].size());
+    out << matches << (matches == 1 ? " match" : " matches") << ", lead rule " << m_options.lead << ", J rule "
+        << m_options.trumpJ << ", sort " << m_options.sort << '\n';
+    out << "seat      skill    won   share  mean total  spread\n";
+    out << std::fixed << std::setprecision(1);
+    for (int i = 0; i < kSeatCount; ++i) {
+        const auto& totals = m_totals[static_cast<size_t>(i)];
+        out << i << ' ' << std::left << std::setw(8) << names[i] << std::right;
+        if (!m_options.active[static_cast<size_t>(i)]) {
+            out << "sits out\n";
+            continue;
+        }
+        double mean = 0;
+        for (unsigned t : totals)
+            mean += t;
+        mean = totals.empty() ? 0 : mean / static_cast<double>(totals.size());
+        double var = 0;
+        for (unsigned t : totals)
+            var += (t - mean) * (t - mean);
+        const double spread = totals.empty() ? 0 : std::sqrt(var / static_cast<double>(totals.size()));
+        const unsigned won = m_wins[static_cast<size_t>(i)];
+        const double share = matches ? 100.0 * won / matches : 0;
+        out << std::setw(5) << m_options.skills[static_cast<size_t>(i)] << std::setw(7) << won << std::setw(7)
+            << share << '%' << std::setw(12) << mean << std::setw(8) << spread << '\n';
+    }
+}
+
+int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    std::string error;
+    const auto options = ParseSimOptions(args, error);
+    if (!options) {
+        err << "zelvine-sim: " << error << '\n';
+        return 2;
+    }
+    CSimulator sim(*options, out);
+    const bool ok = sim.Run();
+    out.flush();
+    if (!ok) {
+        err << "zelvine-sim: " << sim.Error() << '\n';
+        return 1;
+    }
+    if (!options->log)
+        sim.WriteSummary(out);
+    return 0;
+}

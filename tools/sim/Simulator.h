@@ -1,0 +1,110 @@
+#pragma once
+
+#include "SimOptions.h"
+
+#include "engine/AppState.h"
+#include "engine/GameUi.h"
+#include "engine/SettingsStore.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+class CZelDoc;
+class CCard;
+
+// Plays whole matches headless through the game's own document and game
+// step. It is the game's screen and clock: it answers the suit chooser with
+// the advisor's suit and the play-again question with Yes until the last
+// match, writes the move log and, when asked, checks the game after every
+// move.
+class CSimulator : private CGameUi, private CClock {
+public:
+    CSimulator(const SimOptions& options, std::ostream& log);
+    ~CSimulator() override;
+    CSimulator(const CSimulator&) = delete;
+    CSimulator& operator=(const CSimulator&) = delete;
+
+    // Plays every match asked for; false when a check failed (see Error).
+    bool Run();
+    // Plays until the deal in progress has ended; false when the run is over.
+    bool PlayDeal();
+
+    const std::string& Error() const { return m_error; }
+    void WriteSummary(std::ostream& out) const;
+    uint64_t DealsPlayed() const { return m_dealsEnded; }
+
+private:
+    struct Before {
+        int seat = 0;
+        unsigned moveNo = 0;
+        int suit = -1;
+        int topCard = -1; // -1: the centre pile was empty
+        std::vector<int> hand;
+    };
+
+    bool Finished() const { return m_failed || m_exitPosted; }
+    void Step();
+    void MoveMade(const CCardPile& dest);
+    void DealDealt();
+    void DealEnded();
+    void MatchEnded();
+
+    // The invariants of --check; Fail also ends a run that cannot go on.
+    void Fail(const std::string& what);
+    void CheckPiles();
+    void CheckSeatsThatSitOut();
+    void CheckMove(const CCard& card, bool faceUp);
+    void CheckAfterMove();
+    void CheckDealEnd();
+
+    // The screen.
+    CSize ClientSize() const override { return {954, 640}; }
+    void DrawPile(const CCardPile& pile, bool includeNext) override;
+    void DrawSeat(int) override {}
+    void DrawSuitIndicator() override {}
+    void AnimateTo(CCard& card, CPoint dest, int) override;
+    void InvalidateRect(const CRect&) override {}
+    void RepaintNow() override {}
+    void UpdateAllViews() override;
+    void SetPaneText(int, const std::string&) override {}
+    void UpdateStatusBar() override {}
+    void SetTitle(const std::string&) override {}
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
+    void Beep(BeepKind) override {}
+    int ChooseSuit() override { return m_advisedSuit; }
+    void ShowScores() override { DealEnded(); }
+    bool AskPlayAgain(const std::string& message) override;
+    void PostExit() override { m_exitPosted = true; }
+    // The clock: one millisecond a reading.
+    uint32_t TickCount() override { return ++m_ticks; }
+
+    SimOptions m_options;
+    std::ostream& m_log;
+    CMemorySettings m_store;
+    CAppState m_app;
+    std::unique_ptr<CZelDoc> m_doc;
+
+    uint32_t m_ticks = 0;
+    unsigned m_match = 1;
+    int m_advisedSuit = -1;
+    Before m_before;
+    bool m_moveSeen = false;
+    bool m_dealEndedInStep = false;
+    int m_movesThisDeal = 0;
+    uint64_t m_dealsEnded = 0;
+    bool m_exitPosted = false;
+    bool m_failed = false;
+    std::string m_error;
+
+    std::array<unsigned, 4> m_wins{};
+    std::array<std::vector<unsigned>, 4> m_totals;
+};
+
+// The whole program: options, play, then the summary or the log.
+// Returns the exit status: 0 done, 1 a check failed, 2 bad input.
+int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
