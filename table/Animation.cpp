@@ -35,9 +35,9 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, snapshot);
             p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            p.drawImage(at, res.HoleMask());
+            CombineImage(p, at, res.HoleMask());
             p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-            p.drawImage(at, picture);
+            CombineImage(p, at, picture);
         }
         surface.waitForNextFrame();
         {

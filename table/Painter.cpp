@@ -11,6 +11,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb kHintYellow = 0xFFFFFF00;
@@ -35,7 +37,7 @@ private:
 void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
 {
     CompositionScope scope(p, mode);
-    p.drawImage(at, image);
+    CombineImage(p, at, image);
 }
 
 bool IsVisible(const QPainter& p, const QRect& r)
@@ -78,6 +80,18 @@ const QImage& PictureOf(const CCard& card, const CPaintResources& res)
 }
 
 } // namespace
+
+// Qt hands a raster operation of 96 lines or more to its thread pool; for
+// a card the hand-off costs several times the work. Bands of fewer lines
+// keep it on this thread.
+void CombineImage(QPainter& p, QPoint at, const QImage& image)
+{
+    constexpr int kBandLines = 48;
+    for (int y = 0; y < image.height(); y += kBandLines) {
+        const int lines = std::min(kBandLines, image.height() - y);
+        p.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), lines));
+    }
+}
 
 QRect ToQRect(const CRect& r) { return QRect(QPoint(r.left, r.top), QSize(r.Width(), r.Height())); }
 

@@ -3,6 +3,7 @@
 #include "cards/Geometry.h"
 
 #include <QColor>
+#include <QPoint>
 #include <QRect>
 
 class CCard;
@@ -11,6 +12,7 @@ class CPaintResources;
 class CPlayer;
 class CZelDoc;
 class QFont;
+class QImage;
 class QPainter;
 
 // Painting the table. Every function paints through the QPainter given,
@@ -20,6 +22,9 @@ class QPainter;
 // supports. Each function leaves the painter's state as it found it.
 
 QRect ToQRect(const CRect& r);
+// Draws image at 'at' with the painter's composition mode, a raster
+// operation included, keeping the work on the calling thread.
+void CombineImage(QPainter& p, QPoint at, const QImage& image);
 
 // One card at its Pos, face or back, with its hint mark.
 void DrawCard(QPainter& surface, const CCard& card, const CPaintResources& res);

@@ -1,0 +1,152 @@
+#include "resources/art/CardImages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+uint32_t Px(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
+
+// Rows counted from the nearer short edge: how many pixels at each end of
+// the row are white in the hole mask and black in the shape mask.
+struct MaskRow {
+    int fromEdge;
+    int holeCorner;
+    int shapeBorder;
+};
+constexpr MaskRow kMaskRows[] = {{0, 4, 71}, {1, 2, 4}, {2, 1, 2}, {3, 1, 2}, {4, 0, 1}};
+
+MaskRow RowRule(int row)
+{
+    const int fromEdge = std::min(row, 95 - row);
+    return kMaskRows[std::min(fromEdge, 4)];
+}
+
+} // namespace
+
+TEST(CardMasks, EveryPixelAsSpecified)
+{
+    const QImage hole = LoadImage(251);
+    const QImage shape = LoadImage(252);
+    ASSERT_EQ(hole.size(), QSize(71, 96));
+    ASSERT_EQ(shape.size(), QSize(71, 96));
+    for (int y = 0; y < 96; ++y) {
+        const MaskRow rule = RowRule(y);
+        for (int x = 0; x < 71; ++x) {
+            const int fromSide = std::min(x, 70 - x);
+            const uint32_t holeWant = fromSide < rule.holeCorner ? 0xFFFFFF : 0x000000;
+            const uint32_t shapeWant = fromSide < rule.shapeBorder ? 0x000000 : 0xFFFFFF;
+            ASSERT_EQ(Px(hole, x, y), holeWant) << "hole mask at " << x << "," << y;
+            ASSERT_EQ(Px(shape, x, y), shapeWant) << "shape mask at " << x << "," << y;
+        }
+    }
+}
+
+TEST(CardMasks, OutlineIsOnePixelAlongTheRoundedEdge)
+{
+    const QImage hole = LoadImage(251);
+    const QImage shape = LoadImage(252);
+    // Black in both masks: the outline. Along the long sides one column,
+    // and each corner steps in: (4,0)..(66,0), (2,1),(3,1), (1,2), (1,3).
+    auto outline = [&](int x, int y) { return Px(hole, x, y) == 0 && Px(shape, x, y) == 0; };
+    EXPECT_TRUE(outline(0, 48));
+    EXPECT_FALSE(outline(1, 48));
+    EXPECT_TRUE(outline(70, 48));
+    EXPECT_TRUE(outline(4, 0));
+    EXPECT_FALSE(outline(3, 0));
+    EXPECT_TRUE(outline(2, 1));
+    EXPECT_TRUE(outline(3, 1));
+    EXPECT_FALSE(outline(4, 1));
+    EXPECT_TRUE(outline(1, 2));
+    EXPECT_FALSE(outline(0, 2));
+    EXPECT_TRUE(outline(66, 95));
+    EXPECT_TRUE(outline(69, 93));
+}
+
+TEST(CardImages, EveryPictureIsThereInItsSize)
+{
+    struct Range {
+        int first, last;
+        QSize size;
+    };
+    const Range ranges[] = {{300, 311, {71, 96}}, {401, 452, {71, 96}}, {254, 257, {21, 21}},
+                            {250, 250, {10, 10}}, {253, 253, {224, 96}}, {128, 128, {80, 15}}};
+    for (const Range& r : ranges)
+        for (int id = r.first; id <= r.last; ++id)
+            EXPECT_EQ(LoadImage(id).size(), r.size) << id;
+    for (const char* caption : {"SPADE", "HEART", "DIAMOND", "CLUB"})
+        for (const char* state : {"U", "D", "F", "X"})
+            EXPECT_EQ(LoadImage(QString::fromLatin1(caption) + QString::fromLatin1(state)).size(), QSize(32, 32))
+                << caption << state;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        EXPECT_EQ(LoadImage(QStringLiteral("icon-%1").arg(size)).size(), QSize(size, size));
+    EXPECT_TRUE(LoadImage(299).isNull());
+    EXPECT_TRUE(LoadImage(453).isNull());
+}
+
+TEST(CardImages, FacesAreWhiteAndRedOrBlack)
+{
+    // The middle of the left margin is plain card; the corner index takes
+    // the suit's colour: red for diamonds and hearts, black otherwise.
+    for (int n = 0; n < 52; n += 6) {
+        const QImage face = LoadImage(401 + n);
+        EXPECT_EQ(Px(face, 3, 48), 0xFFFFFFu) << n;
+        const bool red = n / 13 == 1 || n / 13 == 2;
+        bool sawRed = false, sawBlack = false;
+        for (int y = 3; y < 26; ++y)
+            for (int x = 1; x < 13; ++x) {
+                const QColor c = QColor::fromRgb(face.pixel(x, y));
+                sawRed |= c.red() > 160 && c.green() < 60;
+                sawBlack |= c.red() < 40 && c.green() < 40 && c.blue() < 40;
+            }
+        EXPECT_EQ(sawRed, red) << n;
+        EXPECT_EQ(sawBlack, !red) << n;
+    }
+}
+
+TEST(CardImages, BacksDifferFromEachOther)
+{
+    std::vector<QImage> backs;
+    for (int id = 300; id <= 311; ++id)
+        backs.push_back(LoadImage(id));
+    for (size_t i = 0; i < backs.size(); ++i)
+        for (size_t j = i + 1; j < backs.size(); ++j) {
+            // Compare the colour in the middle of the field and the average.
+            EXPECT_NE(backs[i].scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0),
+                      backs[j].scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixel(0, 0))
+                << 300 + i << " and " << 300 + j;
+        }
+}
+
+// The generator run now must give the very bytes embedded at build time.
+TEST(ArtGenerator, SameBytesEveryRun)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QProcess gen;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // A leak report from the font library would fail the run, not the art.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    gen.setProcessEnvironment(env);
+    gen.start(QStringLiteral(ZEL_ARTGEN), {dir.path()});
+    ASSERT_TRUE(gen.waitForFinished(120000));
+    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+
+    const QStringList embedded = QDir(QStringLiteral(":/art")).entryList(QDir::Files, QDir::Name);
+    const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written, embedded);
+    for (const QString& name : embedded) {
+        QFile a(QStringLiteral(":/art/") + name);
+        QFile b(dir.filePath(name));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+    }
+}

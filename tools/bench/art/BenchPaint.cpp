@@ -1,0 +1,126 @@
+// The cost of a full table paint at 954 x 720 and of one glide picture.
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "table/Animation.h"
+#include "table/PaintResources.h"
+#include "table/Painter.h"
+#include "tests/support/FakeUi.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWidth = 954;
+constexpr int kHeight = 720;
+
+// Four seats of five cards with a few face down each, a centre pile, and
+// the rest of the pack in the deck.
+struct BusyTable {
+    CAppState app;
+    CMemorySettings store;
+    CFakeUi ui;
+    CFakeClock clock;
+    CZelDoc doc{app, store, ui, clock, 99};
+
+    BusyTable()
+    {
+        doc.LayoutTable(kWidth, kHeight);
+        for (int s = 0; s < kSeatCount; ++s) {
+            for (int i = 0; i < 5; ++i) {
+                auto card = doc.Deck.TakeTop();
+                card->bFaceUp = s == kHumanSeat;
+                doc.Seat(s).Hand.AddCard(std::move(card));
+            }
+            for (int i = 0; i < 3; ++i)
+                doc.Seat(s).OwnPile.AddCard(doc.Deck.TakeTop());
+        }
+        for (int i = 0; i < 8; ++i) {
+            auto card = doc.Deck.TakeTop();
+            card->bFaceUp = 1;
+            doc.Centre.AddCard(std::move(card));
+        }
+        doc.CurSuit = SUIT_HEARTS;
+        doc.Human().Hand.At(2)->Hint = HINT_PLAY;
+    }
+};
+
+void BM_FullTablePaint(benchmark::State& state)
+{
+    BusyTable table;
+    const CPaintResources res(0, 0x00206000);
+    QImage surface(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter p(&surface);
+        p.fillRect(surface.rect(), res.TableColor());
+        PaintTable(p, table.doc, res);
+    }
+    state.counters["deck"] = table.doc.Deck.GetCount();
+}
+BENCHMARK(BM_FullTablePaint)->Unit(benchmark::kMillisecond);
+
+// The parts of a table paint, to see where the time goes.
+void BM_OneCard(benchmark::State& state)
+{
+    const CPaintResources res(0, 0x00206000);
+    QImage surface(200, 200, QImage::Format_RGB32);
+    CCard card(5, kFirstFaceId + 5);
+    card.bFaceUp = 1;
+    card.Pos = {10, 10};
+    QPainter p(&surface);
+    for (auto _ : state)
+        DrawCard(p, card, res);
+}
+BENCHMARK(BM_OneCard)->Unit(benchmark::kMicrosecond);
+
+void BM_OneName(benchmark::State& state)
+{
+    BusyTable table;
+    QImage surface(kWidth, kHeight, QImage::Format_RGB32);
+    QPainter p(&surface);
+    for (auto _ : state)
+        DrawName(p, table.doc.Human(), QColor(0, 96, 32));
+}
+BENCHMARK(BM_OneName)->Unit(benchmark::kMicrosecond);
+
+// A surface that never waits, so only our own work is timed.
+struct Offscreen : CPresentationSurface {
+    QImage table{kWidth, kHeight, QImage::Format_RGB32};
+    QImage& image() override { return table; }
+    void present(const QRect&) override {}
+    void waitForNextFrame() override {}
+};
+
+// The longest usual glide: from the deck to the far corner of a side seat's
+// own pile. The time of one glide is divided by its pictures.
+void BM_GlidePicture(benchmark::State& state)
+{
+    BusyTable table;
+    const CPaintResources res(0, 0x00206000);
+    Offscreen screen;
+    const int frames = 80;
+    CCard& card = *table.doc.Deck.TopCard();
+    const CPoint from = card.Pos;
+    const CPoint to = table.doc.Seat(2).OwnPile.NextCardPos();
+    for (auto _ : state) {
+        card.Pos = from;
+        AnimateTo(screen, card, to, frames, res);
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+}
+BENCHMARK(BM_GlidePicture)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
