@@ -1,7 +1,7 @@
 #include "dialogs/AboutDlg.h"
 
-#include "dialogs/DialogArt.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -19,12 +19,13 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     const std::vector<QWidget*> controls = BuildTemplate(kTemplate, this);
     m_placeholder = FindControlWidget(this, IDC_LOGO);
+    m_logo = LoadImage(kLogoId);
     const CDialogTemplate* tmpl = FindTemplate(kTemplate);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (tmpl->Controls[i].Kind != ControlKind::Icon)
             continue;
         auto* icon = static_cast<QLabel*>(controls[i]);
-        icon->setPixmap(ArtAppIcon().pixmap(kIconSize, kIconSize));
+        icon->setPixmap(LoadAppIcon().pixmap(kIconSize, kIconSize));
         icon->resize(kIconSize, kIconSize); // an icon control takes its icon's size
     }
 }
@@ -38,5 +39,5 @@ void CAboutDlg::paintEvent(QPaintEvent* event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    painter.drawPixmap(LogoRect(), ArtImage(kLogoId));
+    painter.drawImage(LogoRect(), m_logo);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 // "Zelvineのバージョン情報": the logo, drawn at the size of its hidden
 // placeholder 1023, the icon, the version and the platform line.
@@ -17,4 +18,5 @@ protected:
 
 private:
     QWidget* m_placeholder;
+    QImage m_logo;
 };

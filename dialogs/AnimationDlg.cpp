@@ -1,6 +1,7 @@
 #include "dialogs/AnimationDlg.h"
 
 #include "dialogs/TemplateBuilder.h"
+#include "engine/AppState.h"
 
 #include <QSlider>
 
@@ -36,4 +37,14 @@ void CAnimationDlg::accept()
     m_animation = m_animationSlider->value();
     m_thinking = m_thinkingSlider->value();
     QDialog::accept();
+}
+
+bool EditPacing(CSettingsRecord& options, QWidget* parent)
+{
+    CAnimationDlg dialog(options.AnimationSpeed, options.ThinkingTime, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    options.AnimationSpeed = dialog.AnimationSpeed();
+    options.ThinkingTime = dialog.ThinkingTime();
+    return true;
 }

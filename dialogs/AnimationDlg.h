@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QSlider;
+struct CSettingsRecord;
 
 // "動画の設定": the card animation speed (0 to 10, 0 meaning no animation)
 // and the computer's thinking time (1 to 10, times 200 ms). OK reads the
@@ -23,3 +24,7 @@ private:
     int m_animation;
     int m_thinking;
 };
+
+// Runs the dialog on copies of AnimationSpeed and ThinkingTime and stores
+// them on OK only; nothing restarts.
+bool EditPacing(CSettingsRecord& options, QWidget* parent = nullptr);

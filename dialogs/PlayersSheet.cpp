@@ -155,3 +155,12 @@ void CPlayersSheet::SetMessageSink(CMessageSink sink)
     for (int seat = 0; seat < kSeatCount; ++seat)
         SeatPage(seat)->Message = sink;
 }
+
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent)
+{
+    CPlayersSheet sheet(CopySeatValues(seats), parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    WriteSeatValues(sheet.Seats(), seats);
+    return true;
+}

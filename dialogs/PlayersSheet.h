@@ -25,6 +25,10 @@ using CSeatValueSet = std::array<CSeatValues, kSeatCount>;
 CSeatValueSet CopySeatValues(const std::array<CPlayer, kSeatCount>& seats);
 void WriteSeatValues(const CSeatValueSet& values, std::array<CPlayer, kSeatCount>& seats);
 
+// Runs the sheet on copies of the seats and writes them back on OK only.
+// Returns whether the sheet was accepted (the caller then starts a new match).
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent = nullptr);
+
 // Shows a warning text; the sheet's default is a message box.
 using CMessageSink = std::function<void(QWidget* parent, const QString& text)>;
 

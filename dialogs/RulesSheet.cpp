@@ -1,6 +1,7 @@
 #include "dialogs/RulesSheet.h"
 
 #include "dialogs/TemplateBuilder.h"
+#include "engine/AppState.h"
 #include "resources/StringTable.h"
 
 #include <QButtonGroup>
@@ -49,4 +50,14 @@ CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
     AddPage(m_lead);
     m_lead->LeadIndex = lead;
     m_jack->bJack = trumpJ != 0 ? 1 : 0;
+}
+
+bool EditRules(CSettingsRecord& options, QWidget* parent)
+{
+    CRulesSheet sheet(options.Lead, options.TrumpJ, parent);
+    if (sheet.exec() != QDialog::Accepted)
+        return false;
+    options.Lead = sheet.Lead();
+    options.TrumpJ = sheet.TrumpJ();
+    return true;
 }

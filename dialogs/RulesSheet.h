@@ -2,6 +2,8 @@
 
 #include "dialogs/PropertySheet.h"
 
+struct CSettingsRecord;
+
 // Page "切り札": whether a J is trump.
 class CChangeSuitPage : public CPropertyPage {
     Q_OBJECT
@@ -37,3 +39,7 @@ private:
     CChangeSuitPage* m_jack;
     CLeadPage* m_lead;
 };
+
+// Runs the sheet on copies of Lead and TrumpJ and stores them on OK only.
+// Returns whether the sheet was accepted (the caller then starts a new match).
+bool EditRules(CSettingsRecord& options, QWidget* parent = nullptr);

@@ -1,9 +1,9 @@
 #include "dialogs/SuitDlg.h"
 
 #include "cards/Card.h"
-#include "dialogs/DialogArt.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,9 +16,11 @@ constexpr int IDC_FIRST_SUIT = 1019;
 // Left to right; the reverse of the suit numbering.
 constexpr std::array<int, 4> kSuitOfPlace = {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS};
 
+QPixmap Picture(const QString& name) { return QPixmap::fromImage(LoadImage(name)); }
+
 CImageButton::Images ImagesFor(const QString& caption)
 {
-    return {ArtImage(caption + u'U'), ArtImage(caption + u'D'), ArtImage(caption + u'F'), ArtImage(caption + u'X')};
+    return {Picture(caption + u'U'), Picture(caption + u'D'), Picture(caption + u'F'), Picture(caption + u'X')};
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "table/CardBackDlg.h"
 
-#include "dialogs/DialogArt.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
+#include "table/PaintResources.h"
+#include "table/Painter.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -15,8 +17,6 @@ constexpr int kTemplate = 203;
 constexpr int IDC_LIST = 1000;
 constexpr int kFirstBackId = 300;
 constexpr int kCheckMarkId = 250;
-constexpr int kHoleMaskId = 251;
-constexpr int kShapeMaskId = 252;
 constexpr int kItemWidth = 77;
 constexpr int kItemHeight = 112;
 constexpr int kCardInset = 3;
@@ -32,13 +32,13 @@ QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_
 // shape mask, ORed in.
 class CBackCellPainter {
 public:
-    CBackCellPainter(QColor table, QImage customBack)
-        : m_table(table),
-          m_dark(IsDarkColor(table)),
-          m_custom(Rgb32(customBack)),
-          m_hole(Rgb32(ArtImage(kHoleMaskId).toImage())),
-          m_shape(Rgb32(ArtImage(kShapeMaskId).toImage())),
-          m_check(Rgb32(ArtImage(kCheckMarkId).toImage()))
+    explicit CBackCellPainter(const CPaintResources& res)
+        : m_table(res.TableColor()),
+          m_dark(IsDarkColor(m_table)),
+          m_custom(Rgb32(res.CustomBack())),
+          m_hole(Rgb32(res.HoleMask())),
+          m_shape(Rgb32(res.ShapeMask())),
+          m_check(Rgb32(LoadImage(kCheckMarkId)))
     {
     }
 
@@ -53,20 +53,20 @@ public:
             p.drawImage((kItemWidth - kCheckSize) / 2, kItemHeight - kCheckFromBottom, m_check);
         }
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.drawImage(kCardInset, kCardInset, m_hole);
+        CombineImage(p, {kCardInset, kCardInset}, m_hole);
         p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-        p.drawImage(kCardInset, kCardInset, Picture(backId));
+        CombineImage(p, {kCardInset, kCardInset}, Picture(backId));
         return cell;
     }
 
 private:
     QImage Picture(int backId) const
     {
-        const bool custom = backId == kFirstBackId + CCardBackDlg::kCustomBack;
-        QImage picture = custom ? m_custom : Rgb32(ArtImage(backId).toImage());
+        const bool custom = backId == kFirstBackId + CPaintResources::kCustomBackId;
+        QImage picture = custom ? m_custom : Rgb32(LoadImage(backId));
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        p.drawImage(0, 0, m_shape);
+        CombineImage(p, {0, 0}, m_shape);
         return picture;
     }
 
@@ -126,30 +126,17 @@ void SetUpList(QListWidget* list, QColor table)
 void FitOneRow(QListWidget* list)
 {
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    list->resize(list->width(), 2 * list->frameWidth() + kItemHeight + 1 + scrollBar);
+    list->resize(list->width(), 2 * list->frameWidth() + kItemHeight + scrollBar);
 }
 
 } // namespace
 
-QColor ColorFromRgbValue(uint32_t value)
-{
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
-bool IsDarkColor(const QColor& color)
-{
-    return color.red() + color.green() + color.blue() <= 192;
-}
-
-CCardBackDlg::CCardBackDlg(uint32_t bkGndColor, int curBackId, const QImage& customBack, QWidget* parent)
-    : QDialog(parent)
+CCardBackDlg::CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* parent) : QDialog(parent)
 {
     BuildTemplate(kTemplate, this);
-    const QColor table = ColorFromRgbValue(bkGndColor);
     m_list = FindControl<QListWidget>(this, IDC_LIST);
-    m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(table, customBack), m_list));
-    SetUpList(m_list, table);
+    m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res), m_list));
+    SetUpList(m_list, res.TableColor());
     if (curBackId >= 0 && curBackId < kBackCount)
         m_list->setCurrentRow(curBackId);
     FitOneRow(m_list);
@@ -159,8 +146,10 @@ CCardBackDlg::CCardBackDlg(uint32_t bkGndColor, int curBackId, const QImage& cus
 void CCardBackDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The list lays its items out lazily; scrolling needs them in place.
+    m_list->doItemsLayout();
     if (QListWidgetItem* item = m_list->currentItem())
-        m_list->scrollToItem(item);
+        m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
     m_list->setFocus();
 }
 

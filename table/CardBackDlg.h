@@ -1,23 +1,19 @@
 #pragma once
 
 #include <QDialog>
-#include <QImage>
 
-#include <cstdint>
-
+class CPaintResources;
 class QListWidget;
 
 // "カード裏模様の選択": the twelve backs as small cards in one scrolling row
 // on the table colour, the chosen one with a check mark under it. Back 11
-// shows the custom back as the application holds it.
+// shows the custom back as the application's painting resources hold it.
 class CCardBackDlg : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kBackCount = 12;
-    static constexpr int kCustomBack = 11;
 
-    // bkGndColor as stored, 0x00BBGGRR.
-    CCardBackDlg(uint32_t bkGndColor, int curBackId, const QImage& customBack, QWidget* parent = nullptr);
+    CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* parent = nullptr);
 
     // The back chosen on OK (or double click); -1 before, after cancel, or
     // when nothing was selected.
@@ -33,8 +29,3 @@ private:
     QListWidget* m_list;
     int m_chosen = -1;
 };
-
-// A colour stored as 0x00BBGGRR.
-QColor ColorFromRgbValue(uint32_t value);
-// Dark when R + G + B is 192 or less.
-bool IsDarkColor(const QColor& color);

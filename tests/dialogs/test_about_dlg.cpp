@@ -1,0 +1,50 @@
+#include "DialogTestSupport.h"
+
+#include "dialogs/AboutDlg.h"
+#include "dialogs/TemplateBuilder.h"
+#include "resources/art/CardImages.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+bool HasLabel(QWidget& dlg, const QString& text)
+{
+    for (QLabel* label : dlg.findChildren<QLabel*>())
+        if (label->text() == text && label->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(AboutDlg, LogoFillsThePlaceholderAtItsPixelSize)
+{
+    CAboutDlg dlg;
+    ASSERT_TRUE(ShowActive(dlg));
+    QWidget* placeholder = FindControlWidget(&dlg, 1023);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_FALSE(placeholder->isVisible());
+    const CDialogUnits du(dlg.font());
+    EXPECT_EQ(dlg.LogoRect(), du.Map(44, 16, 112, 48));
+    const QImage shown = dlg.grab(dlg.LogoRect()).toImage();
+    const QImage logo = LoadImage(253).scaled(dlg.LogoRect().size());
+    EXPECT_TRUE(SamePixels(shown, logo));
+}
+
+TEST(AboutDlg, VersionIconAndThePlatformLineWithOneAmpersand)
+{
+    CAboutDlg dlg;
+    ASSERT_TRUE(ShowActive(dlg));
+    EXPECT_EQ(dlg.windowTitle(), "Zelvineのバージョン情報");
+    EXPECT_TRUE(HasLabel(dlg, "Ver 1.3J"));
+    EXPECT_TRUE(HasLabel(dlg, "(For Windows95 & Windows NT 3.51)"));
+    bool iconShown = false;
+    for (QLabel* label : dlg.findChildren<QLabel*>())
+        iconShown |= !label->pixmap().isNull();
+    EXPECT_TRUE(iconShown);
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    EXPECT_FALSE(dlg.isVisible());
+}

@@ -1,0 +1,77 @@
+#include "DialogTestSupport.h"
+
+#include "dialogs/RulesSheet.h"
+#include "dialogs/TemplateBuilder.h"
+#include "engine/AppState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void ClickOk(QWidget* sheet) { QTest::mouseClick(FindControlWidget(sheet, CPropertySheet::kIdOk), Qt::LeftButton); }
+
+} // namespace
+
+TEST(RulesSheet, OpensOnTheJackTabWithTheDefaults)
+{
+    const CSettingsRecord defaults;
+    CRulesSheet sheet(defaults.Lead, defaults.TrumpJ);
+    ASSERT_TRUE(ShowActive(sheet));
+    EXPECT_EQ(sheet.windowTitle(), "ルールの設定");
+    EXPECT_EQ(sheet.Tabs()->tabText(0), "切り札");
+    EXPECT_EQ(sheet.Tabs()->tabText(1), "ﾘｰﾄﾞ");
+    EXPECT_EQ(sheet.Tabs()->currentIndex(), 0);
+    EXPECT_TRUE(FindControl<QCheckBox>(sheet.JackPage(), 1018)->isChecked());
+    EXPECT_EQ(FindControl<QCheckBox>(sheet.JackPage(), 1018)->text(), "「J」を切り札とする");
+    sheet.Tabs()->setCurrentIndex(1);
+    EXPECT_TRUE(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->isChecked());
+    EXPECT_EQ(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->text(), "前回の敗者が次回にリードする");
+}
+
+TEST(RulesSheet, TheLeadIsTheButtonsPlaceNotItsId)
+{
+    const std::pair<int, int> cases[] = {{1009, 0}, {1010, 1}, {1012, 2}, {1014, 3}};
+    for (const auto& [id, lead] : cases) {
+        CRulesSheet sheet(0, 1);
+        ASSERT_TRUE(ShowActive(sheet));
+        sheet.Tabs()->setCurrentIndex(1);
+        QTest::mouseClick(FindControl<QRadioButton>(sheet.LeadPage(), id), Qt::LeftButton);
+        ClickOk(&sheet);
+        EXPECT_EQ(sheet.Lead(), lead) << id;
+        EXPECT_EQ(sheet.TrumpJ(), 1);
+    }
+}
+
+TEST(RulesSheet, APageNeverOpenedKeepsItsValue)
+{
+    CRulesSheet sheet(2, 1);
+    ASSERT_TRUE(ShowActive(sheet));
+    QTest::mouseClick(FindControl<QCheckBox>(sheet.JackPage(), 1018), Qt::LeftButton);
+    ClickOk(&sheet);
+    EXPECT_EQ(sheet.TrumpJ(), 0);
+    EXPECT_EQ(sheet.Lead(), 2);
+}
+
+TEST(EditRules, OkStoresBothValuesAndCancelNeither)
+{
+    for (bool accept : {false, true}) {
+        CSettingsRecord options;
+        WhileModal([accept](QWidget* modal) {
+            auto* sheet = qobject_cast<CRulesSheet*>(modal);
+            ASSERT_NE(sheet, nullptr);
+            FindControl<QCheckBox>(sheet->JackPage(), 1018)->click();
+            sheet->Tabs()->setCurrentIndex(1);
+            FindControl<QRadioButton>(sheet->LeadPage(), 1014)->click();
+            QTest::mouseClick(FindControlWidget(sheet, accept ? CPropertySheet::kIdOk : CPropertySheet::kIdCancel),
+                              Qt::LeftButton);
+        });
+        EXPECT_EQ(EditRules(options), accept);
+        EXPECT_EQ(options.Lead, accept ? 3 : 0);
+        EXPECT_EQ(options.TrumpJ, accept ? 0 : 1);
+    }
+}

@@ -1,0 +1,93 @@
+#include "DialogTestSupport.h"
+
+#include "dialogs/ScoreDlg.h"
+#include "dialogs/TemplateBuilder.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeUi.h"
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ScoreDlgTest : ::testing::Test {
+    CAppState app;
+    CMemorySettings store;
+    CFakeUi ui;
+    CFakeClock clock;
+    CZelDoc doc{app, store, ui, clock, 1};
+
+    static QString Text(QWidget& dlg, int id) { return FindControl<QLabel>(&dlg, id)->text(); }
+    // Names, scores and totals of seat i.
+    static std::array<QString, 3> Column(QWidget& dlg, int seat)
+    {
+        return {Text(dlg, 1001 + seat), Text(dlg, 1005 + seat), Text(dlg, 1009 + seat)};
+    }
+};
+
+} // namespace
+
+TEST_F(ScoreDlgTest, DuringTheFirstDealColumnsAreEmptyAndTotalsZero)
+{
+    CScoreDlg dlg(doc, 1);
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(Column(dlg, seat), (std::array<QString, 3>{QString::fromStdString(doc.Seat(seat).Name), "", "0"}));
+    EXPECT_EQ(dlg.windowTitle(), "得点");
+}
+
+TEST_F(ScoreDlgTest, OneLinePerFinishedDealAndTheMatchTotal)
+{
+    doc.Seat(0).DealScore = {3, 0, 17, 9};
+    doc.Seat(3).DealScore = {10, 20, 30, 40};
+    CScoreDlg dlg(doc, 4); // deal 4 in progress: deals 1 to 3 are shown
+    EXPECT_EQ(Text(dlg, 1005), "3\n0\n17\n");
+    EXPECT_EQ(Text(dlg, 1008), "10\n20\n30\n");
+    EXPECT_EQ(Text(dlg, 1009), "29");
+    EXPECT_EQ(Text(dlg, 1012), "100");
+}
+
+TEST_F(ScoreDlgTest, AfterTheTwelfthDealTwelveLinesShowInFull)
+{
+    doc.Seat(1).DealScore.fill(7);
+    CScoreDlg dlg(doc, 13);
+    EXPECT_EQ(Text(dlg, 1006), QString("7\n").repeated(12));
+    EXPECT_EQ(Text(dlg, 1010), "84");
+    auto* column = FindControl<QLabel>(&dlg, 1006);
+    EXPECT_GE(column->height(), 12 * column->fontMetrics().lineSpacing());
+    EXPECT_LE(column->geometry().bottom(), FindControl<QLabel>(&dlg, 1010)->y());
+}
+
+TEST_F(ScoreDlgTest, ASeatSittingOutLeavesItsColumnBlank)
+{
+    doc.Seat(2).bActive = 0;
+    doc.Seat(2).DealScore = {5, 5};
+    CScoreDlg dlg(doc, 3);
+    EXPECT_EQ(Column(dlg, 2), (std::array<QString, 3>{"", "", ""}));
+    EXPECT_EQ(Text(dlg, 1004), QString::fromStdString(doc.Seat(3).Name)); // no gap closed
+}
+
+TEST_F(ScoreDlgTest, NamesArePlainTextRightAligned)
+{
+    doc.Seat(0).Name = "<b>x</b>";
+    CScoreDlg dlg(doc, 1);
+    auto* name = FindControl<QLabel>(&dlg, 1001);
+    EXPECT_EQ(name->text(), "<b>x</b>");
+    EXPECT_EQ(name->textFormat(), Qt::PlainText);
+    for (int id = 1001; id <= 1012; ++id)
+        EXPECT_TRUE(FindControl<QLabel>(&dlg, id)->alignment().testFlag(Qt::AlignRight)) << id;
+}
+
+TEST_F(ScoreDlgTest, OkAndEscapeCloseIt)
+{
+    for (bool useOk : {true, false}) {
+        CScoreDlg dlg(doc, 1);
+        ASSERT_TRUE(ShowActive(dlg));
+        if (useOk)
+            QTest::mouseClick(FindControlWidget(&dlg, 1), Qt::LeftButton);
+        else
+            QTest::keyClick(&dlg, Qt::Key_Escape);
+        EXPECT_FALSE(dlg.isVisible());
+    }
+}
