@@ -319,7 +319,7 @@ void CZelProgram::ChooseAnimation()
 // Only a different, valid choice reloads the back and repaints.
 void CZelProgram::ChooseBack()
 {
-    CCardBackDlg dialog(m_app.Opt.BkGndColor, m_app.Opt.CurBackID, m_images->CustomBack(), m_frame.get());
+    CCardBackDlg dialog(*m_images, m_app.Opt.CurBackID, m_frame.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     const int chosen = dialog.ChosenIndex();
