@@ -352,3 +352,17 @@ TEST_F(WindowTest, ClosingStoresSizeBarsSeatsAndOptionsForTheNextStart)
     EXPECT_FALSE(Frame()->Action(ID_VIEW_HINT)->isChecked());
     EXPECT_EQ(Doc().Seat(0).Name, "<b>はな</b>");
 }
+
+TEST_F(WindowTest, HintAppearsAfterThePauseOnTheHumansTurnWithoutAClick)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const auto marked = [this] {
+        return FindCard(Human().Hand, [](const CCard& c) { return c.Hint != HINT_NONE; }) != nullptr;
+    };
+    EXPECT_TRUE(WaitUntil(marked, 2000));
+    EXPECT_TRUE(program->Turns().IsWaitingForInput());
+}
