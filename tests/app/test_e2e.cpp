@@ -79,6 +79,9 @@ struct EndToEnd : ::testing::Test {
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("ZELVINE_SEED", "5");
+        // A sanitizer build of the program reports the desktop bus
+        // library's own allocations at exit.
+        env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
     }
 
     QString SettingsPath() const { return home.path() + "/config/Tobrenn/Zelvine.conf"; }
@@ -182,8 +185,9 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     QThread::msleep(300);
     Tool({"key", "x"});
     ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(game.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000);
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
 
     QSettings stored(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);

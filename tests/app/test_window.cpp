@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
@@ -53,6 +54,10 @@ TEST_F(WindowTest, StartsWithCaptionLeaderAndCommandStates)
     EXPECT_FALSE(state(ID_GAME_AUTOSTART)->isChecked());
     EXPECT_TRUE(state(ID_VIEW_TOOLBAR)->isChecked());
     EXPECT_TRUE(state(ID_VIEW_STATUS_BAR)->isChecked());
+
+    // The prompt of the item under the pointer goes to pane 0.
+    state(ID_GAME_SCORE)->showStatusText(Frame());
+    EXPECT_EQ(Pane(0), "得点一覧表の表示");
 }
 
 TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
@@ -365,4 +370,47 @@ TEST_F(WindowTest, HintAppearsAfterThePauseOnTheHumansTurnWithoutAClick)
     };
     EXPECT_TRUE(WaitUntil(marked, 2000));
     EXPECT_TRUE(program->Turns().IsWaitingForInput());
+}
+
+TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
+{
+    Start(7, [](CMemorySettings& s) { s.WriteText("View", "CustomColor", "255,65280,0,0,0,0,0,0,0,0,0,0,0,0,0,16711680,"); });
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = QColorDialog::customColor(0) == QColor(255, 0, 0) && QColorDialog::customColor(15) == QColor(0, 0, 255);
+        QColorDialog::setCustomColor(3, QColor(1, 2, 3));
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+    EXPECT_EQ(App().Opt.CustomColor[3], 0x00030201u);
+    EXPECT_EQ(App().Opt.CustomColor[1], 0x0000FF00u);
+    EXPECT_EQ(program->Images().TableColor(), QColor(0x10, 0x20, 0x30));
+
+    // Cancel changes nothing.
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            dialog->setCurrentColor(Qt::red);
+            dialog->reject();
+        }
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+}
+
+TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
+{
+    Start();
+    Frame()->resize(800, 500);
+    program->OnCommand(ID_VIEW_SORT);
+    program->CommitData();
+    EXPECT_FALSE(program->Ended());
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
+    EXPECT_TRUE(store->Has("Players", "Player4"));
 }
