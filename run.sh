@@ -3,8 +3,4 @@
 set -eu
 cd "$(dirname "$0")"
 tools/scripts/setup.sh build
-if [ -x build/app/zelvine ]; then
-    exec build/app/zelvine "$@"
-fi
-# Until the window exists, run one match of the simulator.
-exec build/tools/sim/zelvine-sim "$@"
+exec build/app/zelvine "$@"

@@ -1,0 +1,65 @@
+#include "app/HelpWindow.h"
+
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+// The pages are compiled into a static library, which the linker would
+// otherwise leave out.
+static void InitHelpPages() { Q_INIT_RESOURCE(help); }
+
+namespace {
+
+const QString kHelpRoot = QStringLiteral("qrc:/help/");
+
+} // namespace
+
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    InitHelpPages();
+    setWindowTitle(QStringLiteral("Zelvine ヘルプ"));
+    resize(560, 520);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setSearchPaths({QStringLiteral(":/help")});
+
+    auto* back = new QPushButton(QStringLiteral("戻る(&B)"), this);
+    auto* forward = new QPushButton(QStringLiteral("進む(&F)"), this);
+    auto* home = new QPushButton(QStringLiteral("目次(&C)"), this);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(home, &QPushButton::clicked, this, [this] { ShowPage(QStringLiteral("index.html")); });
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(new QShortcut(QKeySequence::Back, this), &QShortcut::activated, m_browser, &QTextBrowser::backward);
+    connect(new QShortcut(QKeySequence::Forward, this), &QShortcut::activated, m_browser, &QTextBrowser::forward);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addWidget(home);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser);
+}
+
+void CHelpWindow::ShowPage(const QString& page)
+{
+    m_browser->setSource(QUrl(kHelpRoot + page));
+    show();
+    raise();
+    activateWindow();
+}
+
+QString CHelpWindow::CurrentPage() const { return m_browser->source().fileName(); }

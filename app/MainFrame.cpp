@@ -1,0 +1,165 @@
+#include "app/MainFrame.h"
+
+#include "app/CommandIds.h"
+#include "engine/AppState.h"
+#include "engine/SettingsStore.h"
+#include "resources/StringTable.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+// Toolbar slots: a command and its picture in strip 128 (0-based), or a
+// separator (id 0).
+struct ToolSlot {
+    int id;
+    int image;
+};
+constexpr ToolSlot kToolSlots[] = {
+    {ID_GAME_START, 0}, {0, 0}, {ID_GAME_PLAYERS, 1}, {ID_GAME_RULES, 2},
+    {ID_GAME_SCORE, 3}, {0, 0}, {ID_APP_ABOUT, 4},
+};
+constexpr int kToolImageWidth = 16;
+constexpr int kToolImageHeight = 15;
+constexpr int kPaneWidthChars[3] = {0, 7, 22};
+
+QLabel* MakePane(QWidget* parent, const QString& text)
+{
+    auto* pane = new QLabel(text, parent);
+    pane->setTextFormat(Qt::PlainText);
+    return pane;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view)
+    : m_store(store)
+{
+    PlaceFromSettings();
+    setMinimumSize(kMinWindowWidth, kMinWindowHeight);
+    setCentralWidget(view);
+
+    m_actions = MakeCommandActions(MenuResource128(), this);
+    BuildMenuBar(MenuResource128(), m_actions, *menuBar());
+    for (auto& [id, action] : m_actions)
+        connect(action, &QAction::triggered, this, [this, cmd = id] { emit CommandRequested(cmd); });
+    // F1 is the platform's help key, not an entry of the key table.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            [this] { emit CommandRequested(ID_HELP); });
+
+    CreateToolBar(toolbarStrip);
+    CreateStatusBar(avgCharWidth);
+    RestoreBarLayout();
+}
+
+void CMainFrame::PlaceFromSettings()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const CWindowSize size = ReadWindowSize(m_store, screen.width(), screen.height());
+    resize(size.cx, size.cy);
+    move(screen.left() + (screen.width() - size.cx) / 2, screen.top() + (screen.height() - size.cy) / 2);
+}
+
+void CMainFrame::CreateToolBar(const QPixmap& strip)
+{
+    m_toolBar = addToolBar(QString());
+    m_toolBar->setObjectName(QStringLiteral("ToolBar"));
+    m_toolBar->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
+    for (const ToolSlot& slot : kToolSlots) {
+        if (slot.id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        QAction* action = Action(slot.id);
+        action->setIcon(QIcon(strip.copy(slot.image * kToolImageWidth, 0, kToolImageWidth, kToolImageHeight)));
+        m_toolBar->addAction(action);
+    }
+}
+
+void CMainFrame::CreateStatusBar(int avgCharWidth)
+{
+    m_panes[0] = MakePane(this, Text(LoadString(IDS_IDLE_TEXT)));
+    statusBar()->addWidget(m_panes[0], 1);
+    for (int pane = 1; pane < 3; ++pane) {
+        m_panes[pane] = MakePane(this, QString());
+        m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        m_panes[pane]->setFixedWidth(kPaneWidthChars[pane] * avgCharWidth);
+        statusBar()->addPermanentWidget(m_panes[pane]);
+    }
+}
+
+void CMainFrame::RestoreBarLayout()
+{
+    const std::string saved = m_store.ReadText(kBarSection, kBarStateValue, "");
+    if (!saved.empty())
+        restoreState(QByteArray::fromBase64(QByteArray::fromStdString(saved)));
+    statusBar()->setVisible(m_store.ReadInt(kBarSection, kStatusBarValue, 1) != 0);
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::SetPaneText(int pane, const std::string& text)
+{
+    if (pane >= 1 && pane < 3)
+        m_panes[pane]->setText(Text(text));
+}
+
+QString CMainFrame::PaneText(int pane) const
+{
+    if (pane == 0 && !statusBar()->currentMessage().isEmpty())
+        return statusBar()->currentMessage();
+    return pane >= 0 && pane < 3 ? m_panes[pane]->text() : QString();
+}
+
+void CMainFrame::UpdateStatusBarNow() { statusBar()->repaint(); }
+
+void CMainFrame::SetDocTitle(const std::string& title)
+{
+    const std::string& names = LoadString(IDR_MAINFRAME);
+    setWindowTitle(Text(title) + QStringLiteral(" - ") + Text(names.substr(0, names.find('\n'))));
+}
+
+void CMainFrame::ToggleToolBar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
+void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisibleTo(this)); }
+
+// A minimised window stores the minimum size: its outer rectangle then is
+// the small stand-in on the task bar.
+void CMainFrame::StoreLayout()
+{
+    const QSize outer = isMinimized() ? QSize(0, 0) : size();
+    WriteWindowSize(m_store, outer.width(), outer.height());
+    m_store.WriteText(kBarSection, kBarStateValue, saveState().toBase64().toStdString());
+    m_store.WriteInt(kBarSection, kStatusBarValue, statusBar()->isVisibleTo(this) ? 1 : 0);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_layoutStored) {
+        StoreLayout();
+        m_layoutStored = true;
+    }
+    event->accept();
+    emit Closing();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::WindowUnblocked)
+        emit Unblocked();
+    return handled;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "app/MenuBuilder.h"
+
+#include <QMainWindow>
+
+#include <string>
+
+class CSettingsStore;
+class QLabel;
+class QPixmap;
+class QToolBar;
+
+// The program's one top-level window: menu of resource 128, toolbar, status
+// bar of three panes and the table view filling the rest.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // Sizes and places itself from the store, builds the bars and restores
+    // their saved layout. view becomes the central widget.
+    CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view);
+
+    QAction* Action(int id) const;
+    const CCommandActions& Actions() const { return m_actions; }
+    QToolBar* ToolBar() const { return m_toolBar; }
+
+    // Panes 1 (move number) and 2 (whose turn); pane 0 shows the prompts.
+    void SetPaneText(int pane, const std::string& text);
+    QString PaneText(int pane) const;
+    void UpdateStatusBarNow();
+    // The caption: the document title, " - " and the application's name.
+    void SetDocTitle(const std::string& title);
+
+    void ToggleToolBar();
+    void ToggleStatusBar();
+    // Window size and bar layout into the store, as on closing.
+    void StoreLayout();
+
+signals:
+    void CommandRequested(int id);
+    // A modal window over this one has closed.
+    void Unblocked();
+    // The window is closing, after its layout was stored.
+    void Closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void PlaceFromSettings();
+    void CreateToolBar(const QPixmap& strip);
+    void CreateStatusBar(int avgCharWidth);
+    void RestoreBarLayout();
+
+    CSettingsStore& m_store;
+    CCommandActions m_actions;
+    QToolBar* m_toolBar = nullptr;
+    QLabel* m_panes[3] = {};
+    bool m_layoutStored = false;
+};
+
+// Where the bar layout lives in the store, under the application key.
+inline constexpr const char* kBarSection = "Bars";
+inline constexpr const char* kBarStateValue = "State";
+inline constexpr const char* kStatusBarValue = "StatusBar";

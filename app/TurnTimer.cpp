@@ -1,0 +1,50 @@
+#include "app/TurnTimer.h"
+
+CTurnTimer::CTurnTimer(Hooks hooks, QObject* parent) : QObject(parent), m_hooks(std::move(hooks))
+{
+    m_timer.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the move must come strictly
+    // after the pause.
+    m_timer.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &CTurnTimer::Fire);
+}
+
+void CTurnTimer::Stop()
+{
+    m_stopped = true;
+    m_timer.stop();
+}
+
+void CTurnTimer::Reschedule()
+{
+    m_waitingForInput = false;
+    if (m_stopped)
+        return;
+    const std::optional<uint32_t> due = m_hooks.msUntilDue();
+    if (!due) {
+        m_timer.stop();
+        return;
+    }
+    m_timer.start(static_cast<int>(*due));
+}
+
+void CTurnTimer::OnUserInput()
+{
+    if (m_waitingForInput)
+        Reschedule();
+}
+
+void CTurnTimer::Fire()
+{
+    if (m_stopped)
+        return;
+    if (m_hooks.blocked()) {
+        m_timer.start(kBlockedRetryMs);
+        return;
+    }
+    if (!m_hooks.step()) {
+        m_waitingForInput = m_hooks.msUntilDue().has_value();
+        return;
+    }
+    Reschedule();
+}

@@ -1,0 +1,337 @@
+#include "app/ZelProgram.h"
+
+#include "app/CommandIds.h"
+#include "app/HelpWindow.h"
+#include "app/MainFrame.h"
+#include "app/ZelView.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/AnimationDlg.h"
+#include "dialogs/PlayersSheet.h"
+#include "dialogs/RulesSheet.h"
+#include "dialogs/ScoreDlg.h"
+#include "table/CardBackDlg.h"
+#include "table/PaintResources.h"
+#include "resources/art/CardImages.h"
+#include "engine/SettingsStore.h"
+#include "engine/TurnDriver.h"
+#include "engine/ZelDoc.h"
+#include "app/SystemColors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QPalette>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+QColor FromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+uint32_t ToColorRef(const QColor& c)
+{
+    return static_cast<uint32_t>(c.red()) | static_cast<uint32_t>(c.green()) << 8 |
+           static_cast<uint32_t>(c.blue()) << 16;
+}
+
+} // namespace
+
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed)
+    : m_store(std::move(store)), m_seed(seed)
+{
+}
+
+CZelProgram::~CZelProgram()
+{
+    ExitInstance();
+    if (m_help)
+        delete m_help.data();
+}
+
+bool CZelProgram::InitInstance()
+{
+    m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
+    ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
+    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
+
+    // The document reads the seats, then the main window its size; the
+    // view goes into the window before the first deal is laid out.
+    m_view = new CZelView(*this);
+    m_doc = std::make_unique<CZelDoc>(m_app, *m_store, *m_view, m_clock, m_seed);
+    m_view->SetDocument(m_doc.get());
+    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
+    m_frame->setWindowIcon(LoadAppIcon());
+    m_frame->layout()->activate();
+    m_driver = std::make_unique<CTurnDriver>(*m_doc, *m_view, m_clock);
+    m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
+        [this] { return m_driver->MsUntilDue(); },
+        [this] { return TurnsBlocked(); },
+        [this] {
+            const bool more = m_driver->OnIdle();
+
+            UpdateCommandStates();
+            return more;
+        },
+    });
+
+    connect(m_frame.get(), &CMainFrame::CommandRequested, this, &CZelProgram::OnCommand);
+    connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
+    connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
+    QApplication::instance()->installEventFilter(this);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
+
+    m_app.DealNo = 1;
+    m_doc->NewGame();
+    m_frame->show();
+    AfterEvent();
+    return true;
+}
+
+void CZelProgram::ExitInstance()
+{
+    if (m_ended || !m_doc)
+        return;
+    m_ended = true;
+    QApplication::instance()->removeEventFilter(this);
+    m_turns->Stop();
+    m_view->SetDocument(nullptr);
+    m_doc.reset(); // stores the seats
+    WriteOptions(*m_store, m_app.Opt);
+    m_store->Flush();
+}
+
+void CZelProgram::CommitData()
+{
+    if (m_ended || !m_doc)
+        return;
+    m_frame->StoreLayout();
+    m_doc->SaveSeats();
+    WriteOptions(*m_store, m_app.Opt);
+    m_store->Flush();
+}
+
+void CZelProgram::OnFrameClosed()
+{
+    if (m_help)
+        m_help->close();
+    ExitInstance();
+    emit Finished();
+}
+
+bool CZelProgram::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        if (m_turns && !m_ended)
+            m_turns->OnUserInput();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool CZelProgram::TurnsBlocked() const
+{
+    return (m_doc && m_doc->InStep()) || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+}
+
+void CZelProgram::AfterEvent()
+{
+    if (m_ended)
+        return;
+    UpdateCommandStates();
+    // Between deals the status bar names the seat that will lead.
+    if (!m_app.bPlaying)
+        m_driver->OnIdle();
+    m_turns->Reschedule();
+}
+
+void CZelProgram::UpdateCommandStates()
+{
+    if (!m_frame || m_ended)
+        return;
+    const auto set = [this](int id, bool enabled, int checked) {
+        QAction* action = m_frame->Action(id);
+        action->setEnabled(enabled);
+        action->setCheckable(checked >= 0);
+        if (checked >= 0)
+            action->setChecked(checked != 0);
+    };
+    set(ID_GAME_START, !m_app.bPlaying, -1);
+    set(ID_GAME_AUTOSTART, true, m_app.Opt.bAutoStart != 0);
+    set(ID_EDIT_PASTE, m_view->CanPaste(), -1);
+    set(ID_VIEW_SORT, true, m_app.Opt.bSort != 0);
+    set(ID_VIEW_HINT, true, m_app.Opt.Advise != 0);
+    set(ID_VIEW_TOOLBAR, true, m_frame->ToolBar()->isVisibleTo(m_frame.get()));
+    set(ID_VIEW_STATUS_BAR, true, m_frame->statusBar()->isVisibleTo(m_frame.get()));
+}
+
+// Each command has exactly one handler; they are grouped by the object
+// that owns the command.
+void CZelProgram::OnCommand(int id)
+{
+    // Menus and keys are blocked while a step runs; a queued command that
+    // arrives then is dropped rather than run inside the step.
+    if (m_ended || m_doc->InStep())
+        return;
+    switch (id) {
+    // the view
+    case ID_EDIT_PASTE:
+        if (m_view->CanPaste())
+            m_view->Paste();
+        break;
+    // the document
+    case ID_GAME_START:
+        m_doc->StartDeal();
+        break;
+    case ID_GAME_PLAYERS:
+        ChoosePlayers();
+        break;
+    case ID_GAME_SCORE:
+        ShowScoreTable();
+        break;
+    case ID_VIEW_SORT:
+        m_doc->ToggleSort();
+        break;
+    case ID_VIEW_HINT:
+        m_doc->ToggleHint();
+        break;
+    // the main window
+    case ID_VIEW_TOOLBAR:
+        m_frame->ToggleToolBar();
+        break;
+    case ID_VIEW_STATUS_BAR:
+        m_frame->ToggleStatusBar();
+        break;
+    case ID_HELP_INDEX:
+    case ID_HELP:
+    case ID_DEFAULT_HELP:
+        ShowHelp(QStringLiteral("index.html"));
+        break;
+    case ID_HELP_USING:
+        ShowHelp(QStringLiteral("usinghelp.html"));
+        break;
+    // the application
+    case ID_GAME_AUTOSTART:
+        m_driver->ToggleAutoStart();
+        break;
+    case ID_GAME_RULES:
+        ChooseRules();
+        break;
+    case ID_BACK_SELECT:
+        ChooseBack();
+        break;
+    case ID_VIEW_BKCOLOR:
+        ChooseBackgroundColor();
+        break;
+    case ID_VIEW_ANIMATION:
+        ChooseAnimation();
+        break;
+    case ID_APP_ABOUT:
+        ShowAbout();
+        break;
+    case ID_APP_EXIT:
+        m_frame->close();
+        return;
+    default:
+        return;
+    }
+    AfterEvent();
+}
+
+void CZelProgram::NewMatch()
+{
+    m_app.DealNo = 1;
+    m_doc->NewGame();
+}
+
+void CZelProgram::Repaint() { m_view->UpdateAllViews(); }
+
+// The standard colour dialog in its basic form, with the sixteen custom
+// colours of the settings.
+void CZelProgram::ChooseBackgroundColor()
+{
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        QColorDialog::setCustomColor(i, FromColorRef(m_app.Opt.CustomColor[static_cast<size_t>(i)]));
+    QColorDialog dialog(FromColorRef(m_app.Opt.BkGndColor), m_frame.get());
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_app.Opt.BkGndColor = ToColorRef(dialog.selectedColor());
+    for (int i = 0; i < QColorDialog::customCount(); ++i)
+        m_app.Opt.CustomColor[static_cast<size_t>(i)] = ToColorRef(QColorDialog::customColor(i));
+    m_images->SetTableColor(m_app.Opt.BkGndColor);
+    Repaint();
+}
+
+void CZelProgram::ShowHelp(const QString& page)
+{
+    if (!m_help)
+        m_help = new CHelpWindow(nullptr);
+    m_help->ShowPage(page);
+}
+
+// On OK the seats take the new values and a new match begins.
+void CZelProgram::ChoosePlayers()
+{
+    CPlayersSheet sheet(CopySeatValues(m_doc->Seats), m_frame.get());
+    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("commands.html")); });
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    WriteSeatValues(sheet.Seats(), m_doc->Seats);
+    NewMatch();
+}
+
+void CZelProgram::ShowScoreTable()
+{
+    CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
+    dialog.exec();
+}
+
+// OK restarts the match with the rules, even when none was changed.
+void CZelProgram::ChooseRules()
+{
+    CRulesSheet sheet(m_app.Opt.Lead, m_app.Opt.TrumpJ, m_frame.get());
+    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("rules.html")); });
+    if (sheet.exec() != QDialog::Accepted)
+        return;
+    if (sheet.Lead() >= 0)
+        m_app.Opt.Lead = sheet.Lead();
+    m_app.Opt.TrumpJ = sheet.TrumpJ();
+    NewMatch();
+}
+
+// The running deal goes on with the new values.
+void CZelProgram::ChooseAnimation()
+{
+    CAnimationDlg dialog(m_app.Opt.AnimationSpeed, m_app.Opt.ThinkingTime, m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_app.Opt.AnimationSpeed = dialog.AnimationSpeed();
+    m_app.Opt.ThinkingTime = dialog.ThinkingTime();
+}
+
+// Only a different, valid choice reloads the back and repaints.
+void CZelProgram::ChooseBack()
+{
+    CCardBackDlg dialog(*m_images, m_app.Opt.CurBackID, m_frame.get());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int chosen = dialog.ChosenIndex();
+    if (chosen < 0 || chosen == m_app.Opt.CurBackID)
+        return;
+    m_app.Opt.CurBackID = chosen;
+    m_images->SetCurBackID(chosen);
+    Repaint();
+}
+
+void CZelProgram::ShowAbout()
+{
+    CAboutDlg dialog(m_frame.get());
+    dialog.exec();
+}

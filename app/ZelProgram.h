@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/AppState.h"
+#include "app/HelpWindow.h"
+#include "app/TurnTimer.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+class CHelpWindow;
+class CMainFrame;
+class CSettingsStore;
+class CTurnDriver;
+class CZelDoc;
+class CZelView;
+class CPaintResources;
+
+// Everything the application object owns while the program runs: the
+// options and match fields, the settings store, the painting resources,
+// the document, the main window with its view, and the turn driver.
+class CZelProgram : public QObject {
+    Q_OBJECT
+public:
+    // seed: the pack's seed; the calendar time when none is given.
+    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed);
+    ~CZelProgram() override;
+
+    // Start-up: options read, images loaded, document, window and view
+    // created, the first deal prepared and the window shown.
+    bool InitInstance();
+    // The end: the document stores the seats, then the options are written
+    // and the store flushed. Runs once; later calls do nothing.
+    void ExitInstance();
+    // The desktop session is ending: everything the end would write is
+    // written now, in case the program is not given the chance to end.
+    void CommitData();
+
+    void OnCommand(int id);
+    // After a command, a move or a closed dialog: command states, the
+    // status text between deals, and the turn driver's next wake-up.
+    void AfterEvent();
+    void UpdateCommandStates();
+    // No move may start: a step runs or a modal window or menu is open.
+    bool TurnsBlocked() const;
+
+    CAppState& State() { return m_app; }
+    CSettingsStore& Store() { return *m_store; }
+    CZelDoc* Doc() const { return m_doc.get(); }
+    CMainFrame* Frame() const { return m_frame.get(); }
+    CZelView* View() const { return m_view; }
+    CTurnTimer& Turns() { return *m_turns; }
+    CHelpWindow* Help() const { return m_help; }
+    CPaintResources& Images() { return *m_images; }
+    int AvgCharWidth() const { return m_avgCharWidth; }
+    bool Ended() const { return m_ended; }
+
+protected:
+    // Input of any kind starts the next pause on the human's turn, after
+    // which the hint is refreshed.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+signals:
+    // The main window has closed and the program has ended.
+    void Finished();
+
+private:
+    void OnFrameClosed();
+    void NewMatch();
+    void Repaint();
+    // The application's commands
+    void ToggleAutoStart();
+    void ChooseRules();
+    void ChooseAnimation();
+    void ChooseBack();
+    void ChooseBackgroundColor();
+    void ShowAbout();
+    // The document's
+    void ChoosePlayers();
+    void ShowScoreTable();
+    // The main window's
+    void ShowHelp(const QString& page);
+
+    CAppState m_app;
+    std::unique_ptr<CSettingsStore> m_store;
+    uint32_t m_seed;
+    CMonotonicClock m_clock;
+    int m_avgCharWidth = 8;
+    std::unique_ptr<CPaintResources> m_images;
+    CZelView* m_view = nullptr; // owned by the main window
+    std::unique_ptr<CZelDoc> m_doc;
+    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<CTurnDriver> m_driver;
+    std::unique_ptr<CTurnTimer> m_turns;
+    QPointer<CHelpWindow> m_help;
+    bool m_ended = false;
+};

@@ -1,0 +1,236 @@
+#include "app/ZelView.h"
+
+#include "app/MainFrame.h"
+#include "app/ZelProgram.h"
+#include "dialogs/ScoreDlg.h"
+#include "dialogs/SuitDlg.h"
+#include "engine/ZelDoc.h"
+#include "table/Animation.h"
+#include "table/PaintResources.h"
+#include "table/Painter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QThread>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+bool ClipboardHasImage()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasImage();
+}
+
+} // namespace
+
+CZelView::CZelView(CZelProgram& program) : m_program(program)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+}
+
+CSize CZelView::ClientSize() const { return {width(), height()}; }
+
+// --- Painting -------------------------------------------------------------
+
+void CZelView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_surface = QImage(size(), QImage::Format_RGB32);
+    if (m_doc)
+        m_doc->LayoutTable(width(), height());
+    m_dirty = QRegion(rect());
+    update();
+}
+
+void CZelView::paintEvent(QPaintEvent* event)
+{
+    PaintDirty();
+    QPainter(this).drawImage(event->rect(), m_surface, event->rect());
+}
+
+// Erases what was invalidated to the table colour and paints the table
+// over it, clipped to that area.
+void CZelView::PaintDirty()
+{
+    if (m_dirty.isEmpty() || m_surface.isNull())
+        return;
+    QPainter painter(&m_surface);
+    painter.setClipRegion(m_dirty);
+    m_dirty = QRegion();
+    painter.fillRect(m_surface.rect(), m_program.Images().TableColor());
+    if (m_doc)
+        PaintTable(painter, *m_doc, m_program.Images());
+}
+
+void CZelView::ShowNow(const QRect& rect)
+{
+    if (isVisible())
+        repaint(rect);
+}
+
+void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    ::DrawPile(painter, pile, includeNext, m_program.Images());
+    painter.end();
+    ShowNow(ToQRect(pile.GetPileRect(includeNext)));
+}
+
+void CZelView::DrawSeat(int seat)
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    ::DrawSeat(painter, m_doc->Seat(seat), m_program.Images());
+    painter.end();
+    ShowNow(rect());
+}
+
+void CZelView::DrawSuitIndicator()
+{
+    PaintDirty();
+    QPainter painter(&m_surface);
+    ::DrawSuitIndicator(painter, *m_doc, m_program.Images());
+    painter.end();
+    ShowNow(rect());
+}
+
+namespace {
+
+// The glide draws on the view's surface and shows each picture at once,
+// paced so that a glide takes the same time on every machine.
+class CGlideSurface : public CPresentationSurface {
+public:
+    CGlideSurface(QImage& image, std::function<void(const QRect&)> show) : m_image(image), m_show(std::move(show)) {}
+    QImage& image() override { return m_image; }
+    void present(const QRect& rect) override { m_show(rect); }
+    void waitForNextFrame() override
+    {
+        m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
+        std::this_thread::sleep_until(m_next);
+    }
+
+private:
+    QImage& m_image;
+    std::function<void(const QRect&)> m_show;
+    std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+};
+
+} // namespace
+
+void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
+{
+    PaintDirty();
+    CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
+    ::AnimateTo(surface, card, dest, frames, m_program.Images());
+}
+
+void CZelView::InvalidateRect(const CRect& r)
+{
+    m_dirty += ToQRect(r);
+    update(ToQRect(r));
+}
+
+void CZelView::RepaintNow()
+{
+    m_dirty = QRegion(rect());
+    if (isVisible())
+        repaint();
+    else
+        PaintDirty();
+}
+
+void CZelView::UpdateAllViews()
+{
+    m_dirty = QRegion(rect());
+    update();
+}
+
+// --- Mouse ----------------------------------------------------------------
+
+void CZelView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        MoveAttempt(event->position().toPoint(), 1);
+    else if (event->button() == Qt::RightButton)
+        MoveAttempt(event->position().toPoint(), 0);
+    QWidget::mousePressEvent(event);
+}
+
+// The second press of a double click is reported apart and plays nothing.
+void CZelView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+// Only on the human's turn during a deal, and only the human's hand is hit.
+void CZelView::MoveAttempt(QPoint at, int toCentre)
+{
+    if (!m_doc || !m_program.State().bPlaying)
+        return;
+    CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
+    if (seat.bComputer)
+        return;
+    CCard* card = seat.Hand.HitTest({at.x(), at.y()});
+    m_doc->PlayCard(card, toCentre);
+    m_program.AfterEvent();
+}
+
+// --- Paste ----------------------------------------------------------------
+
+bool CZelView::CanPaste() const { return m_program.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
+
+void CZelView::Paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasImage())
+        return;
+    const QImage picture = qvariant_cast<QImage>(data->imageData());
+    if (picture.isNull())
+        return;
+    m_program.Images().PasteCustomBack(picture);
+    UpdateAllViews();
+}
+
+// --- Status, cursor, sound ------------------------------------------------
+
+void CZelView::SetPaneText(int pane, const std::string& text) { m_program.Frame()->SetPaneText(pane, text); }
+void CZelView::UpdateStatusBar() { m_program.Frame()->UpdateStatusBarNow(); }
+void CZelView::SetTitle(const std::string& title) { m_program.Frame()->SetDocTitle(title); }
+void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
+void CZelView::Beep(BeepKind) { QApplication::beep(); }
+
+// --- Questions ------------------------------------------------------------
+
+int CZelView::ChooseSuit()
+{
+    CSuitDlg dialog(window());
+    dialog.exec();
+    return dialog.ChosenSuit();
+}
+
+void CZelView::ShowScores()
+{
+    CScoreDlg dialog(*m_doc, m_program.State().DealNo, window());
+    dialog.exec();
+}
+
+bool CZelView::AskPlayAgain(const std::string& message)
+{
+    QMessageBox box(QMessageBox::Question, m_program.Frame()->windowTitle(), Text(message),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    box.setTextFormat(Qt::PlainText); // the message carries a player's name
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CZelView::PostExit() { QMetaObject::invokeMethod(m_program.Frame(), &QWidget::close, Qt::QueuedConnection); }

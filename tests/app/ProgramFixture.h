@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/MainFrame.h"
+#include "app/ZelProgram.h"
+#include "app/ZelView.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The whole program on a memory store: fast computer seats, no glides.
+struct ProgramFixture : ::testing::Test {
+    CMemorySettings* store = nullptr;
+    std::unique_ptr<CZelProgram> program;
+
+    void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
+    {
+        auto owned = std::make_unique<CMemorySettings>();
+        owned->WriteInt("View", "ThinkingTime", 1);
+        owned->WriteInt("View", "AnimationSpeed", 0);
+        if (tweak)
+            tweak(*owned);
+        store = owned.get();
+        program = std::make_unique<CZelProgram>(std::move(owned), seed);
+        ASSERT_TRUE(program->InitInstance());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
+    }
+    void TearDown() override
+    {
+        if (program && !program->Ended())
+            Frame()->close();
+        program.reset();
+    }
+
+    CMainFrame* Frame() const { return program->Frame(); }
+    CZelView* View() const { return program->View(); }
+    CZelDoc& Doc() const { return *program->Doc(); }
+    CAppState& App() const { return program->State(); }
+    CPlayer& Human() const { return Doc().Human(); }
+    std::string Pane(int pane) const { return Frame()->PaneText(pane).toStdString(); }
+
+    // A point on the visible part of the card: fanned cards show their left
+    // strip, the top card the whole of it.
+    QPoint OnCard(const CCard& card) const { return QPoint(card.Pos.x + 5, card.Pos.y + 48); }
+
+    void Click(Qt::MouseButton button, QPoint at)
+    {
+        QTest::mouseClick(Frame()->windowHandle(), button, {}, View()->mapTo(Frame(), at));
+    }
+
+    // Runs the event loop until cond holds; false after ms without.
+    static bool WaitUntil(const std::function<bool()>& cond, int ms = 10000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!cond()) {
+            if (waited.elapsed() > ms)
+                return false;
+            QTest::qWait(5);
+        }
+        return true;
+    }
+    // Waits until the human is to move with no step running.
+    void WaitForHumanTurn()
+    {
+        ASSERT_TRUE(WaitUntil([this] { return App().bPlaying && Doc().CurSeat == kHumanSeat && !Doc().InStep(); }))
+            << "the human's turn never came";
+    }
+
+    // Answers every modal question that opens while fn runs: the first suit
+    // button, OK of any other dialog.
+    template <class Fn> void AnsweringModals(Fn fn)
+    {
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [] { AnswerModal(); });
+        answer.start();
+        fn();
+    }
+    static void AnswerModal();
+};

@@ -1,0 +1,416 @@
+#include "ProgramFixture.h"
+
+#include "app/CommandIds.h"
+#include "app/HelpWindow.h"
+#include "dialogs/AnimationDlg.h"
+#include "table/PaintResources.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace {
+
+using WindowTest = ProgramFixture;
+
+CCard* FindCard(const CCardPile& hand, const std::function<bool(const CCard&)>& fits)
+{
+    for (const auto& card : hand)
+        if (fits(*card))
+            return card.get();
+    return nullptr;
+}
+
+std::vector<int> Numbers(const CCardPile& pile)
+{
+    std::vector<int> out;
+    for (const auto& card : pile)
+        out.push_back(card->Number);
+    return out;
+}
+
+} // namespace
+
+TEST_F(WindowTest, StartsWithCaptionLeaderAndCommandStates)
+{
+    Start();
+    EXPECT_EQ(Frame()->windowTitle().toStdString(), "#1 - Zelvine(ゼルヴィン)");
+    EXPECT_EQ(Pane(2), Doc().Seat(Doc().CurSeat).Name + "がﾘｰﾄﾞ");
+    EXPECT_EQ(Pane(1), "");
+    EXPECT_EQ(Pane(0), " ");
+    EXPECT_EQ(App().bPlaying, 0);
+    EXPECT_EQ(Human().Hand.GetCount(), 5);
+
+    const auto state = [this](int id) { return Frame()->Action(id); };
+    EXPECT_TRUE(state(ID_GAME_START)->isEnabled());
+    EXPECT_FALSE(state(ID_EDIT_PASTE)->isEnabled());
+    EXPECT_TRUE(state(ID_VIEW_SORT)->isChecked());
+    EXPECT_TRUE(state(ID_VIEW_HINT)->isChecked());
+    EXPECT_FALSE(state(ID_GAME_AUTOSTART)->isChecked());
+    EXPECT_TRUE(state(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_TRUE(state(ID_VIEW_STATUS_BAR)->isChecked());
+
+    // The prompt of the item under the pointer goes to pane 0.
+    state(ID_GAME_SCORE)->showStatusText(Frame());
+    EXPECT_EQ(Pane(0), "得点一覧表の表示");
+}
+
+TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
+{
+    Start();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize expected(std::min(954, screen.width()), std::min(720, screen.height()));
+    EXPECT_EQ(Frame()->size(), expected);
+    EXPECT_EQ(Frame()->pos(), QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
+    EXPECT_EQ(Frame()->minimumSize(), QSize(636, 480));
+
+    std::vector<int> toolSlots;
+    for (QAction* a : Frame()->ToolBar()->actions())
+        toolSlots.push_back(a->isSeparator() ? 0 : a->data().toInt());
+    EXPECT_EQ(toolSlots, (std::vector<int>{ID_GAME_START, 0, ID_GAME_PLAYERS, ID_GAME_RULES, ID_GAME_SCORE, 0, ID_APP_ABOUT}));
+    for (QAction* a : Frame()->ToolBar()->actions())
+        EXPECT_TRUE(a->isSeparator() || !a->icon().isNull());
+
+    const auto panes = Frame()->statusBar()->findChildren<QLabel*>();
+    std::vector<int> widths;
+    for (QLabel* pane : panes)
+        if (pane->maximumWidth() < QWIDGETSIZE_MAX)
+            widths.push_back(pane->width());
+    EXPECT_EQ(widths, (std::vector<int>{7 * program->AvgCharWidth(), 22 * program->AvgCharWidth()}));
+}
+
+TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)
+{
+    Start(7, [](CMemorySettings& s) {
+        s.WriteInt("View", "WndWidth", 500);
+        s.WriteInt("View", "WndHeight", 300);
+    });
+    EXPECT_EQ(Frame()->size(), QSize(636, 480));
+}
+
+TEST_F(WindowTest, StartKeyBeginsPlayOnceAndGreysItself)
+{
+    Start();
+    const std::string leader = Doc().Seat(Doc().CurSeat).Name;
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_EQ(App().bPlaying, 1);
+    EXPECT_EQ(Pane(1), "1番手");
+    EXPECT_EQ(Pane(2), leader + "の番");
+    EXPECT_FALSE(Frame()->Action(ID_GAME_START)->isEnabled());
+}
+
+TEST_F(WindowTest, ClicksBeforeStartDoNothing)
+{
+    Start();
+    const auto before = Numbers(Human().Hand);
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton})
+        Click(button, OnCard(*Human().Hand.At(0)));
+    EXPECT_EQ(Numbers(Human().Hand), before);
+    EXPECT_TRUE(Doc().Centre.IsEmpty());
+    EXPECT_TRUE(Human().OwnPile.IsEmpty());
+}
+
+TEST_F(WindowTest, LeftClickPlaysFaceUpRightClickPutsTheTopCardDown)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+
+    // Where two cards overlap the press goes to the later one.
+    CCard* under = Human().Hand.At(0);
+    CCard* over = Human().Hand.At(1);
+    AnsweringModals([&] { Click(Qt::RightButton, QPoint(under->Pos.x + 30, under->Pos.y + 48)); });
+    ASSERT_EQ(Human().OwnPile.GetCount(), 1);
+    EXPECT_TRUE(Human().OwnPile.Contains(over));
+    EXPECT_EQ(over->bFaceUp, 0);
+    EXPECT_TRUE(Human().Hand.Contains(under));
+
+    CCard* legal = nullptr;
+    for (int turn = 0; turn < 12 && !legal; ++turn) {
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+        legal = FindCard(Human().Hand, [&](const CCard& c) { return Doc().IsLegalPlay(c); });
+        if (!legal)
+            Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    }
+    ASSERT_NE(legal, nullptr);
+    AnsweringModals([&] { Click(Qt::LeftButton, OnCard(*legal)); });
+    EXPECT_TRUE(Doc().Centre.Contains(legal));
+    EXPECT_EQ(legal->bFaceUp, 1);
+}
+
+TEST_F(WindowTest, IllegalCardStaysAndRepeatedPressOfDoubleClickPlaysNothing)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    // Play face down until the hand holds a card the centre refuses.
+    CCard* illegal = nullptr;
+    for (int turn = 0; turn < 12 && !illegal; ++turn) {
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+        illegal = FindCard(Human().Hand, [&](const CCard& c) { return !Doc().IsLegalPlay(c); });
+        if (!illegal)
+            Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    }
+    ASSERT_NE(illegal, nullptr);
+    const auto hand = Numbers(Human().Hand);
+    Click(Qt::LeftButton, OnCard(*illegal));
+    EXPECT_EQ(Numbers(Human().Hand), hand);
+    EXPECT_EQ(Doc().CurSeat, kHumanSeat);
+
+    // A double click on a card: the first press puts it down, the second
+    // (reported as a double click) must not put down the next one.
+    const int ownBefore = Human().OwnPile.GetCount();
+    const QPoint at = View()->mapTo(Frame(), OnCard(*Human().Hand.At(0)));
+    AnsweringModals([&] { QTest::mouseDClick(Frame()->windowHandle(), Qt::RightButton, {}, at); });
+    EXPECT_EQ(Human().OwnPile.GetCount(), ownBefore + 1);
+}
+
+TEST_F(WindowTest, PressBesideTheHandAsksForTheHintOnlyWhileItIsOn)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    program->OnCommand(ID_VIEW_HINT); // off: clears the marks at once
+    EXPECT_FALSE(Frame()->Action(ID_VIEW_HINT)->isChecked());
+    for (const auto& c : Human().Hand)
+        EXPECT_EQ(c->Hint, HINT_NONE);
+    const auto marked = [this] {
+        return FindCard(Human().Hand, [](const CCard& c) { return c.Hint != HINT_NONE; }) != nullptr;
+    };
+    const CRect deck = Doc().Deck.GetPileRect(false);
+    Click(Qt::LeftButton, QPoint(deck.left + 10, deck.top + 10));
+    EXPECT_FALSE(marked());
+
+    program->OnCommand(ID_VIEW_HINT);
+    EXPECT_FALSE(marked()); // turning it on shows nothing yet
+    const auto hand = Numbers(Human().Hand);
+    Click(Qt::RightButton, QPoint(deck.left + 10, deck.top + 10));
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(Numbers(Human().Hand), hand);
+    EXPECT_EQ(Doc().CurSeat, kHumanSeat);
+}
+
+TEST_F(WindowTest, ComputerWaitsOutThePauseAndNeverMovesBehindADialog)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NE(Doc().CurSeat, kHumanSeat);
+    const unsigned moveNo = Doc().MoveNo;
+    QElapsedTimer sinceMove;
+    sinceMove.start();
+
+    // The dialog opens during the pause; its event loop runs timers.
+    bool stillWaiting = false;
+    QTimer::singleShot(0, [&] { program->OnCommand(ID_VIEW_ANIMATION); });
+    QTimer::singleShot(800, [&] {
+        stillWaiting = Doc().MoveNo == moveNo && qobject_cast<CAnimationDlg*>(QApplication::activeModalWidget());
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != moveNo; }, 5000));
+    EXPECT_TRUE(stillWaiting);
+    EXPECT_GT(sinceMove.elapsed(), 800);
+
+    // Without a dialog the next computer move comes after the 200 ms pause.
+    if (Doc().CurSeat != kHumanSeat) {
+        const unsigned next = Doc().MoveNo;
+        sinceMove.restart();
+        ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != next; }, 5000));
+        EXPECT_GE(sinceMove.elapsed(), 200);
+    }
+}
+
+TEST_F(WindowTest, TimerSleepsThroughThePauseAndStopsBetweenDeals)
+{
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "ThinkingTime", 10); });
+    EXPECT_FALSE(program->Turns().IsArmed());
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NE(Doc().CurSeat, kHumanSeat);
+    EXPECT_TRUE(program->Turns().IsArmed());
+    EXPECT_GT(program->Turns().RemainingMs(), 1900);
+}
+
+TEST_F(WindowTest, TogglesTickTheirItemsAndSortingSortsAtOnce)
+{
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "bSort", 0); });
+    EXPECT_FALSE(Frame()->Action(ID_VIEW_SORT)->isChecked());
+    program->OnCommand(ID_VIEW_SORT);
+    EXPECT_TRUE(Frame()->Action(ID_VIEW_SORT)->isChecked());
+    auto sorted = Numbers(Human().Hand);
+    EXPECT_TRUE(std::is_sorted(sorted.rbegin(), sorted.rend()) || std::is_sorted(sorted.begin(), sorted.end()));
+
+    program->OnCommand(ID_GAME_AUTOSTART);
+    EXPECT_TRUE(Frame()->Action(ID_GAME_AUTOSTART)->isChecked());
+    EXPECT_EQ(App().Opt.bAutoStart, 1);
+
+    program->OnCommand(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(Frame()->ToolBar()->isVisible());
+    EXPECT_FALSE(Frame()->Action(ID_VIEW_TOOLBAR)->isChecked());
+    program->OnCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(Frame()->statusBar()->isVisible());
+    EXPECT_FALSE(Frame()->Action(ID_VIEW_STATUS_BAR)->isChecked());
+}
+
+TEST_F(WindowTest, ResizeRelaysTheTableAndRepaintsIt)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    Frame()->resize(800, 560);
+    ASSERT_TRUE(WaitUntil([this] { return View()->Surface().size() == View()->size() && View()->width() > 700; }));
+    const int cx = View()->width();
+    const int cy = View()->height();
+    EXPECT_EQ(Human().Hand.At(0)->Pos.x, (cx - 240) / 2);
+    EXPECT_EQ(Human().Hand.At(0)->Pos.y, cy - 130);
+    EXPECT_EQ(Doc().Seat(2).Area.right, cx - 4);
+    // The table colour fills the corner, and the human's top card shows
+    // its black outline where it now lies.
+    QTest::qWait(50);
+    const QImage shown = View()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(1, 1), program->Images().TableColor());
+    const CCard& top = *Human().Hand.TopCard();
+    EXPECT_EQ(shown.pixelColor(top.Pos.x + 70, top.Pos.y + 48), QColor(Qt::black));
+}
+
+TEST_F(WindowTest, PasteIsEnabledOnlyForBackElevenWithAnImage)
+{
+    QImage picture(200, 200, QImage::Format_RGB32);
+    picture.fill(QColor(10, 200, 30));
+    picture.setPixelColor(70, 95, QColor(200, 0, 0)); // last pixel kept
+    picture.setPixelColor(71, 20, QColor(0, 0, 200)); // cut off
+    QGuiApplication::clipboard()->setImage(picture);
+
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", 0); });
+    EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    program.reset();
+
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", 11); });
+    EXPECT_TRUE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    QTest::keyClick(Frame(), Qt::Key_Insert, Qt::ShiftModifier);
+    const QImage& back = program->Images().CustomBack();
+    EXPECT_EQ(back.size(), QSize(71, 96));
+    EXPECT_EQ(back.pixelColor(35, 40), QColor(10, 200, 30));
+    EXPECT_EQ(back.pixelColor(70, 95), QColor(200, 0, 0));
+    EXPECT_EQ(back.pixelColor(70, 20), QColor(10, 200, 30));
+
+    // Every face-down card shows it: the middle of the deck's top card.
+    QTest::qWait(50);
+    const CCard& deckTop = *Doc().Deck.TopCard();
+    EXPECT_EQ(View()->grab().toImage().pixelColor(deckTop.Pos.x + 35, deckTop.Pos.y + 40), QColor(10, 200, 30));
+
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+}
+
+TEST_F(WindowTest, HelpContentsAndHowToUseHelpOpenTheirPages)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F1);
+    ASSERT_NE(program->Help(), nullptr);
+    EXPECT_TRUE(program->Help()->isVisible());
+    EXPECT_EQ(program->Help()->CurrentPage(), "index.html");
+    program->OnCommand(ID_HELP_USING);
+    EXPECT_EQ(program->Help()->CurrentPage(), "usinghelp.html");
+}
+
+TEST_F(WindowTest, RulesAndPlayersOkRestartTheMatchAtDealOne)
+{
+    for (int command : {ID_GAME_RULES, ID_GAME_PLAYERS}) {
+        SCOPED_TRACE(command);
+        Start();
+        App().DealNo = 4;
+        Doc().Seat(0).DealScore[0] = 17;
+        AnsweringModals([&] { program->OnCommand(command); });
+        EXPECT_EQ(App().DealNo, 1u);
+        EXPECT_EQ(Doc().Seat(0).DealScore[0], 0u);
+        EXPECT_EQ(Frame()->windowTitle().toStdString(), "#1 - Zelvine(ゼルヴィン)");
+        program.reset();
+    }
+}
+
+TEST_F(WindowTest, ClosingStoresSizeBarsSeatsAndOptionsForTheNextStart)
+{
+    Start();
+    Frame()->resize(700, 500);
+    program->OnCommand(ID_VIEW_TOOLBAR);
+    program->OnCommand(ID_VIEW_HINT);
+    Doc().Seat(0).Name = "<b>はな</b>";
+    program->OnCommand(ID_APP_EXIT);
+    ASSERT_TRUE(program->Ended());
+    EXPECT_EQ(store->ReadInt("View", "WndWidth", 0), 700);
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "Advise", 1), 0);
+    EXPECT_EQ(store->ReadText("Players", "Player1", ""), "<b>はな</b>");
+
+    CMemorySettings saved = *store;
+    program.reset();
+    Start(7, [&](CMemorySettings& s) { s = saved; });
+    EXPECT_EQ(Frame()->size(), QSize(700, 500));
+    EXPECT_FALSE(Frame()->ToolBar()->isVisible());
+    EXPECT_FALSE(Frame()->Action(ID_VIEW_HINT)->isChecked());
+    EXPECT_EQ(Doc().Seat(0).Name, "<b>はな</b>");
+}
+
+TEST_F(WindowTest, HintAppearsAfterThePauseOnTheHumansTurnWithoutAClick)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const auto marked = [this] {
+        return FindCard(Human().Hand, [](const CCard& c) { return c.Hint != HINT_NONE; }) != nullptr;
+    };
+    EXPECT_TRUE(WaitUntil(marked, 2000));
+    EXPECT_TRUE(program->Turns().IsWaitingForInput());
+}
+
+TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
+{
+    Start(7, [](CMemorySettings& s) { s.WriteText("View", "CustomColor", "255,65280,0,0,0,0,0,0,0,0,0,0,0,0,0,16711680,"); });
+    bool seen = false;
+    QTimer::singleShot(50, [&] {
+        auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen = QColorDialog::customColor(0) == QColor(255, 0, 0) && QColorDialog::customColor(15) == QColor(0, 0, 255);
+        QColorDialog::setCustomColor(3, QColor(1, 2, 3));
+        dialog->setCurrentColor(QColor(0x10, 0x20, 0x30));
+        dialog->accept();
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+    EXPECT_EQ(App().Opt.CustomColor[3], 0x00030201u);
+    EXPECT_EQ(App().Opt.CustomColor[1], 0x0000FF00u);
+    EXPECT_EQ(program->Images().TableColor(), QColor(0x10, 0x20, 0x30));
+
+    // Cancel changes nothing.
+    QTimer::singleShot(50, [] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            dialog->setCurrentColor(Qt::red);
+            dialog->reject();
+        }
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+}
+
+TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
+{
+    Start();
+    Frame()->resize(800, 500);
+    program->OnCommand(ID_VIEW_SORT);
+    program->CommitData();
+    EXPECT_FALSE(program->Ended());
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
+    EXPECT_TRUE(store->Has("Players", "Player4"));
+}
