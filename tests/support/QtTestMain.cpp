@@ -1,9 +1,9 @@
+// One application object for a whole test program. The tests need no
+// display: without a platform chosen they use the offscreen one.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
-// Widgets need one application object for the whole run. The tests need no
-// display: without a platform chosen they use the offscreen one.
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
