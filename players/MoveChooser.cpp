@@ -57,9 +57,9 @@ CCardList CMoveChooser::HandWithout(const CCard* card) const
 
 // Bounded by the number of seats, so that a mover that does not take part
 // (hand-edited settings) cannot make the walk go round for ever.
-std::vector<int> CMoveChooser::SeatsAfterMover() const
+CSeatList CMoveChooser::SeatsAfterMover() const
 {
-    std::vector<int> seats;
+    CSeatList seats;
     int seat = MoverIndex();
     for (int step = 1; step < kSeatCount; ++step) {
         seat = m_doc.NextSeat(seat, 1);

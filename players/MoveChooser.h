@@ -1,12 +1,15 @@
 #pragma once
 
 #include "cards/CardPile.h"
+#include "cards/InlineList.h"
+#include "engine/Player.h"
 
 #include <array>
-#include <vector>
 
-class CPlayer;
 class CZelDoc;
+
+// The other seats, in some order.
+using CSeatList = CInlineList<int, kSeatCount - 1>;
 
 // One move: a card of the moving seat's hand, face up onto the centre pile
 // (ToCentre 1) or face down on the seat's own pile (ToCentre 0). NamedSuit is
@@ -56,7 +59,7 @@ public:
     CCardList HandWithout(const CCard* card) const;
     // The seats that take part, in turn order after the mover, up to the
     // mover itself.
-    std::vector<int> SeatsAfterMover() const;
+    CSeatList SeatsAfterMover() const;
     int SuitInPlay() const;
 
 private:
