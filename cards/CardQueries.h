@@ -8,14 +8,17 @@
 // (the start of the list) wins.
 namespace CardQueries {
 
-inline bool Matches(const CCard& c, int s, int e) { return (s < 0 || c.Suit() == s) && c.Rank() != e; }
+// The tests are combined with & and |, not && and ||: the move choice runs
+// these over short hands all the time, and a branch per card mispredicts
+// far more often than it saves work.
+inline bool InSuit(const CCard& c, int s) { return (s < 0) | (c.Suit() == s); }
+inline bool Matches(const CCard& c, int s, int e) { return InSuit(c, s) & (c.Rank() != e); }
 
 template <class Range> int SumRanks(const Range& cards, int s, int e)
 {
     int sum = 0;
     for (const auto& c : cards)
-        if (Matches(*c, s, e))
-            sum += c->Rank();
+        sum += Matches(*c, s, e) ? c->Rank() : 0;
     return sum;
 }
 
@@ -31,8 +34,7 @@ template <class Range> int CountRankRange(const Range& cards, int s, int lo, int
 {
     int n = 0;
     for (const auto& c : cards)
-        if ((s < 0 || c->Suit() == s) && lo <= c->Rank() && c->Rank() <= hi)
-            ++n;
+        n += (InSuit(*c, s) & (lo <= c->Rank()) & (c->Rank() <= hi)) ? 1 : 0;
     return n;
 }
 

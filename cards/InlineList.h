@@ -12,6 +12,18 @@ template <class T, std::size_t N> class CInlineList {
 public:
     using const_iterator = const T*;
 
+    CInlineList() = default;
+    // Only the values in use are copied; the rest of the storage is never read.
+    CInlineList(const CInlineList& other) : m_size(other.m_size) { std::copy(other.begin(), other.end(), m_items.begin()); }
+    CInlineList& operator=(const CInlineList& other)
+    {
+        if (this != &other) {
+            m_size = other.m_size;
+            std::copy(other.begin(), other.end(), m_items.begin());
+        }
+        return *this;
+    }
+
     const_iterator begin() const { return m_items.data(); }
     const_iterator end() const { return m_items.data() + m_size; }
     std::size_t size() const { return m_size; }
@@ -32,6 +44,6 @@ public:
     }
 
 private:
-    std::array<T, N> m_items{};
+    std::array<T, N> m_items;
     std::size_t m_size = 0;
 };

@@ -28,26 +28,6 @@ CMove CMoveChooser::ChooseMove() const
     }
 }
 
-int CMoveChooser::MoverIndex() const
-{
-    return m_doc.CurSeat;
-}
-
-const CPlayer& CMoveChooser::Mover() const
-{
-    return m_doc.Seat(MoverIndex());
-}
-
-const CCardPile& CMoveChooser::Hand() const
-{
-    return Mover().Hand;
-}
-
-int CMoveChooser::SuitInPlay() const
-{
-    return m_doc.CurSuit;
-}
-
 CCardList CMoveChooser::HandWithout(const CCard* card) const
 {
     CCardList rest(Hand());
@@ -68,16 +48,6 @@ CSeatList CMoveChooser::SeatsAfterMover() const
         seats.push_back(seat);
     }
     return seats;
-}
-
-int CMoveChooser::IgnoredRank() const
-{
-    return m_doc.JackRule() ? kJackRank : 0;
-}
-
-bool CMoveChooser::IsLead() const
-{
-    return m_doc.Centre.IsEmpty();
 }
 
 bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const
