@@ -1,6 +1,7 @@
 #include "cards/CardPile.h"
 
 #include <algorithm>
+#include <numeric>
 
 bool CCardPile::Contains(const CCard* card) const
 {
@@ -102,19 +103,29 @@ void CCardPile::SortCards()
 {
     const auto higher = [](const auto& a, const auto& b) { return a->Number > b->Number; };
     for (auto it = m_cards.begin(); it != m_cards.end(); ++it)
-        std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+        if (it != m_cards.begin() && !higher(*(it - 1), *it))
+            std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
     RelayAsAdded();
 }
 
 // Draws a card at random until none is left and puts them back in reverse
 // drawing order: the first card drawn ends on top. Rotating each drawn card
-// to the top of the cards still to draw does the same in place.
+// to the top of the cards still to draw does the same in place; the draws
+// are worked out on the cards' places, which move far more cheaply than the
+// cards' owners.
 void CCardPile::Shuffle(CRandom& random)
 {
-    for (auto left = m_cards.end(); left != m_cards.begin(); --left) {
-        const auto r = random.Next() % (left - m_cards.begin());
-        std::rotate(m_cards.begin() + r, m_cards.begin() + r + 1, left);
+    std::vector<int> order(m_cards.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (auto left = order.end(); left != order.begin(); --left) {
+        const auto r = random.Next() % (left - order.begin());
+        std::rotate(order.begin() + r, order.begin() + r + 1, left);
     }
+    Storage shuffled;
+    shuffled.reserve(m_cards.size());
+    for (int place : order)
+        shuffled.push_back(std::move(m_cards[static_cast<size_t>(place)]));
+    m_cards = std::move(shuffled);
     RelayAsAdded();
 }
 

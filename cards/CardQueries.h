@@ -2,6 +2,9 @@
 
 #include "cards/Card.h"
 
+#include <array>
+#include <cstddef>
+
 // The queries that piles and candidate lists share. A card matches (s, e)
 // when its suit is s, or s < 0 (any suit), and its rank value is not e; e = 0
 // excludes nothing. Ties are broken by position: the card nearest the bottom
@@ -59,17 +62,17 @@ template <class Range> CCard* FindLowest(const Range& cards, int s, int e)
 }
 
 // The suit with the largest rank sum; the lowest suit number among equals.
+// One pass adds up all four suits.
 template <class Range> int BestSuit(const Range& cards, int e)
 {
+    std::array<int, 4> sums{};
+    for (const auto& c : cards)
+        if (c->Suit() >= 0 && c->Suit() < 4)
+            sums[static_cast<size_t>(c->Suit())] += c->Rank() != e ? c->Rank() : 0;
     int best = 0;
-    int bestSum = SumRanks(cards, 0, e);
-    for (int suit = 1; suit < 4; ++suit) {
-        const int sum = SumRanks(cards, suit, e);
-        if (sum > bestSum) {
+    for (int suit = 1; suit < 4; ++suit)
+        if (sums[static_cast<size_t>(suit)] > sums[static_cast<size_t>(best)])
             best = suit;
-            bestSum = sum;
-        }
-    }
     return best;
 }
 
