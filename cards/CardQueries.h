@@ -21,7 +21,7 @@ template <class Range> int SumRanks(const Range& cards, int s, int e)
 {
     int sum = 0;
     for (const auto& c : cards)
-        sum += Matches(*c, s, e) ? c->Rank() : 0;
+        sum += Matches(*c, s, e) * c->Rank();
     return sum;
 }
 
