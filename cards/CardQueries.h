@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 
 // The queries that piles and candidate lists share. A card matches (s, e)
 // when its suit is s, or s < 0 (any suit), and its rank value is not e; e = 0
@@ -41,13 +42,17 @@ template <class Range> int CountRankRange(const Range& cards, int s, int lo, int
     return n;
 }
 
-// Only a strictly higher rank replaces the card found so far.
+// Only a strictly higher rank replaces the card found so far; the first
+// match beats the starting rank, which no card has.
 template <class Range> CCard* FindHighest(const Range& cards, int s, int e)
 {
     CCard* best = nullptr;
-    for (const auto& c : cards)
-        if (Matches(*c, s, e) && (!best || c->Rank() > best->Rank()))
-            best = &*c;
+    int bestRank = std::numeric_limits<int>::min();
+    for (const auto& c : cards) {
+        const bool higher = Matches(*c, s, e) & (c->Rank() > bestRank);
+        best = higher ? &*c : best;
+        bestRank = higher ? c->Rank() : bestRank;
+    }
     return best;
 }
 
@@ -55,9 +60,12 @@ template <class Range> CCard* FindHighest(const Range& cards, int s, int e)
 template <class Range> CCard* FindLowest(const Range& cards, int s, int e)
 {
     CCard* best = nullptr;
-    for (const auto& c : cards)
-        if (Matches(*c, s, e) && (!best || c->Rank() < best->Rank()))
-            best = &*c;
+    int bestRank = std::numeric_limits<int>::max();
+    for (const auto& c : cards) {
+        const bool lower = Matches(*c, s, e) & (c->Rank() < bestRank);
+        best = lower ? &*c : best;
+        bestRank = lower ? c->Rank() : bestRank;
+    }
     return best;
 }
 
