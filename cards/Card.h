@@ -20,23 +20,31 @@ constexpr int RankOf(int number) { return number % 13 + 1; }
 
 class CCard {
 public:
-    CCard(int number, int faceId) : Number(number), FaceID(faceId) {}
+    CCard(int number, int faceId)
+        : Number(number), FaceID(faceId), m_suit(SuitOf(number)), m_rank(RankOf(number))
+    {
+    }
     virtual ~CCard() = default;
     CCard(const CCard&) = delete;
     CCard& operator=(const CCard&) = delete;
 
-    int Suit() const { return SuitOf(Number); }
-    int Rank() const { return RankOf(Number); }
+    int Suit() const { return m_suit; }
+    int Rank() const { return m_rank; }
     bool IsJack() const { return Rank() == kJackRank; }
 
     // The card's rectangle; the size is taken from its face the first time.
     CRect CardRect();
     CRect CardRect() const;
 
-    int Number;
+    const int Number; // a card never changes its face value
     int FaceID;
     int bFaceUp = 0;
     int Hint = HINT_NONE;
     CPoint Pos;
     CSize Size;
+
+private:
+    // Worked out once from Number: the move choice asks for them all the time.
+    int m_suit;
+    int m_rank;
 };

@@ -1,6 +1,7 @@
 #include "cards/CardPile.h"
 
 #include <algorithm>
+#include <numeric>
 
 bool CCardPile::Contains(const CCard* card) const
 {
@@ -20,6 +21,23 @@ void CCardPile::Relay()
         At(i)->Pos = SlotPos(i);
 }
 
+// Where the card at index lands when the pile is built card by card from the
+// bottom: index + 1, not index, on a stack, which therefore steps at its
+// eighth card, one earlier than a re-lay does.
+CPoint CCardPile::AddedPos(int index) const
+{
+    if (IsStacked())
+        return {m_origin.x + (index + 1) / 8, m_origin.y - (index + 1) / 8};
+    return SlotPos(index);
+}
+
+// The same places as adding the cards again one by one, bottom first.
+void CCardPile::RelayAsAdded()
+{
+    for (int i = 0; i < GetCount(); ++i)
+        At(i)->Pos = AddedPos(i);
+}
+
 CPoint CCardPile::NextCardPos() const
 {
     if (m_cards.empty())
@@ -28,10 +46,7 @@ CPoint CCardPile::NextCardPos() const
         const CPoint top = TopCard()->Pos;
         return {top.x + m_step.x, top.y + m_step.y};
     }
-    // n + 1, not n: a stack built card by card steps at its eighth card,
-    // one earlier than a re-lay does.
-    const int n = GetCount();
-    return {m_origin.x + (n + 1) / 8, m_origin.y - (n + 1) / 8};
+    return AddedPos(GetCount());
 }
 
 void CCardPile::AddCard(std::unique_ptr<CCard> card)
@@ -80,31 +95,38 @@ void CCardPile::SetStep(int dx, int dy)
     Relay();
 }
 
+// The highest number at the bottom; equal numbers (never in one pack) end up
+// in reverse order, as when the smallest was pulled out again and again and
+// the cards were put back top first. Inserting each card in front of its
+// equals keeps that order without a scratch pile.
 void CCardPile::SortCards()
 {
-    // Pull out the smallest number each time; taking the scratch pile back
-    // top first leaves the highest number at the bottom.
-    CCardPile scratch;
-    while (!m_cards.empty()) {
-        auto smallest = std::min_element(m_cards.begin(), m_cards.end(),
-                                         [](const auto& a, const auto& b) { return a->Number < b->Number; });
-        CCard* card = smallest->get();
-        scratch.m_cards.push_back(RemoveCard(card));
-    }
-    TakeAllFrom(scratch);
+    const auto higher = [](const auto& a, const auto& b) { return a->Number > b->Number; };
+    for (auto it = m_cards.begin(); it != m_cards.end(); ++it)
+        if (it != m_cards.begin() && !higher(*(it - 1), *it))
+            std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+    RelayAsAdded();
 }
 
+// Draws a card at random until none is left and puts them back in reverse
+// drawing order: the first card drawn ends on top. Rotating each drawn card
+// to the top of the cards still to draw does the same in place; the draws
+// are worked out on the cards' places, which move far more cheaply than the
+// cards' owners.
 void CCardPile::Shuffle(CRandom& random)
 {
-    Storage drawn;
-    while (!m_cards.empty()) {
-        const int r = random.Next() % GetCount();
-        drawn.push_back(RemoveCard(At(r)));
+    std::vector<int> order(m_cards.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (auto left = order.end(); left != order.begin(); --left) {
+        const auto r = random.Next() % (left - order.begin());
+        std::rotate(order.begin() + r, order.begin() + r + 1, left);
     }
-    while (!drawn.empty()) {
-        AddCard(std::move(drawn.back()));
-        drawn.pop_back();
-    }
+    Storage shuffled;
+    shuffled.reserve(m_cards.size());
+    for (int place : order)
+        shuffled.push_back(std::move(m_cards[static_cast<size_t>(place)]));
+    m_cards = std::move(shuffled);
+    RelayAsAdded();
 }
 
 void CCardPile::BuildPack(std::span<const int> faceIds, CRandom& random, uint32_t seed)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardQueries.h"
+#include "cards/InlineList.h"
 #include "cards/Random.h"
 
 #include <memory>
@@ -50,14 +51,17 @@ public:
 
 private:
     CPoint SlotPos(int index) const;
+    CPoint AddedPos(int index) const;
     void Relay();
+    void RelayAsAdded();
 
     Storage m_cards;
     CPoint m_origin;
     CPoint m_step;
 };
 
-// A short ordered list of cards that belong to some pile; it owns nothing.
+// A short ordered list of cards that belong to some pile; it owns nothing and
+// holds at most one pack.
 class CCardList {
 public:
     CCardList() = default;
@@ -67,7 +71,7 @@ public:
             m_cards.push_back(&*c);
     }
 
-    using Storage = std::vector<CCard*>;
+    using Storage = CInlineList<CCard*, kCardCount>;
     Storage::const_iterator begin() const { return m_cards.begin(); }
     Storage::const_iterator end() const { return m_cards.end(); }
     int GetCount() const { return static_cast<int>(m_cards.size()); }

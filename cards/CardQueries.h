@@ -2,20 +2,27 @@
 
 #include "cards/Card.h"
 
+#include <array>
+#include <cstddef>
+#include <limits>
+
 // The queries that piles and candidate lists share. A card matches (s, e)
 // when its suit is s, or s < 0 (any suit), and its rank value is not e; e = 0
 // excludes nothing. Ties are broken by position: the card nearest the bottom
 // (the start of the list) wins.
 namespace CardQueries {
 
-inline bool Matches(const CCard& c, int s, int e) { return (s < 0 || c.Suit() == s) && c.Rank() != e; }
+// The tests are combined with & and |, not && and ||: the move choice runs
+// these over short hands all the time, and a branch per card mispredicts
+// far more often than it saves work.
+inline bool InSuit(const CCard& c, int s) { return (s < 0) | (c.Suit() == s); }
+inline bool Matches(const CCard& c, int s, int e) { return InSuit(c, s) & (c.Rank() != e); }
 
 template <class Range> int SumRanks(const Range& cards, int s, int e)
 {
     int sum = 0;
     for (const auto& c : cards)
-        if (Matches(*c, s, e))
-            sum += c->Rank();
+        sum += Matches(*c, s, e) * c->Rank();
     return sum;
 }
 
@@ -31,18 +38,21 @@ template <class Range> int CountRankRange(const Range& cards, int s, int lo, int
 {
     int n = 0;
     for (const auto& c : cards)
-        if ((s < 0 || c->Suit() == s) && lo <= c->Rank() && c->Rank() <= hi)
-            ++n;
+        n += (InSuit(*c, s) & (lo <= c->Rank()) & (c->Rank() <= hi)) ? 1 : 0;
     return n;
 }
 
-// Only a strictly higher rank replaces the card found so far.
+// Only a strictly higher rank replaces the card found so far; the first
+// match beats the starting rank, which no card has.
 template <class Range> CCard* FindHighest(const Range& cards, int s, int e)
 {
     CCard* best = nullptr;
-    for (const auto& c : cards)
-        if (Matches(*c, s, e) && (!best || c->Rank() > best->Rank()))
-            best = &*c;
+    int bestRank = std::numeric_limits<int>::min();
+    for (const auto& c : cards) {
+        const bool higher = Matches(*c, s, e) & (c->Rank() > bestRank);
+        best = higher ? &*c : best;
+        bestRank = higher ? c->Rank() : bestRank;
+    }
     return best;
 }
 
@@ -50,24 +60,27 @@ template <class Range> CCard* FindHighest(const Range& cards, int s, int e)
 template <class Range> CCard* FindLowest(const Range& cards, int s, int e)
 {
     CCard* best = nullptr;
-    for (const auto& c : cards)
-        if (Matches(*c, s, e) && (!best || c->Rank() < best->Rank()))
-            best = &*c;
+    int bestRank = std::numeric_limits<int>::max();
+    for (const auto& c : cards) {
+        const bool lower = Matches(*c, s, e) & (c->Rank() < bestRank);
+        best = lower ? &*c : best;
+        bestRank = lower ? c->Rank() : bestRank;
+    }
     return best;
 }
 
 // The suit with the largest rank sum; the lowest suit number among equals.
+// One pass adds up all four suits.
 template <class Range> int BestSuit(const Range& cards, int e)
 {
+    std::array<int, 4> sums{};
+    for (const auto& c : cards)
+        if (c->Suit() >= 0 && c->Suit() < 4)
+            sums[static_cast<size_t>(c->Suit())] += c->Rank() != e ? c->Rank() : 0;
     int best = 0;
-    int bestSum = SumRanks(cards, 0, e);
-    for (int suit = 1; suit < 4; ++suit) {
-        const int sum = SumRanks(cards, suit, e);
-        if (sum > bestSum) {
+    for (int suit = 1; suit < 4; ++suit)
+        if (sums[static_cast<size_t>(suit)] > sums[static_cast<size_t>(best)])
             best = suit;
-            bestSum = sum;
-        }
-    }
     return best;
 }
 

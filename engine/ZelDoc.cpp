@@ -36,18 +36,6 @@ int CZelDoc::ActiveCount() const
     return n;
 }
 
-// With no seat taking part (only possible with hand-edited settings) the
-// search gives the next seat in plain order instead of searching for ever.
-int CZelDoc::NextSeat(int seat, int activeOnly) const
-{
-    for (int tries = 0; tries < kSeatCount; ++tries) {
-        seat = (seat + 1) % kSeatCount;
-        if (!activeOnly || Seat(seat).bActive)
-            return seat;
-    }
-    return (seat + 1) % kSeatCount;
-}
-
 // Draws until a seat that takes part comes up; with none taking part the
 // first draw stands.
 int CZelDoc::RandomSeat(int activeOnly)
@@ -66,22 +54,3 @@ void CZelDoc::ClearScores()
         p.DealScore.fill(0);
 }
 
-bool CZelDoc::IsLegalPlay(const CCard& card) const
-{
-    if (Centre.IsEmpty())
-        return true;
-    if (card.Suit() == CurSuit)
-        return true;
-    if (JackRule() && card.IsJack())
-        return true;
-    return card.Rank() == Centre.TopCard()->Rank();
-}
-
-bool CZelDoc::CanNameSuit(const CCard& card) const
-{
-    if (Centre.IsEmpty())
-        return false;
-    if (JackRule() && card.IsJack())
-        return true;
-    return card.Rank() == Centre.TopCard()->Rank();
-}

@@ -101,3 +101,37 @@ private:
     std::string m_title;
     bool m_inStep = false;
 };
+
+// Asked many times on every move, so defined where the callers can inline them.
+
+// With no seat taking part (only possible with hand-edited settings) the
+// search gives the next seat in plain order instead of searching for ever.
+inline int CZelDoc::NextSeat(int seat, int activeOnly) const
+{
+    for (int tries = 0; tries < kSeatCount; ++tries) {
+        seat = (seat + 1) % kSeatCount;
+        if (!activeOnly || Seat(seat).bActive)
+            return seat;
+    }
+    return (seat + 1) % kSeatCount;
+}
+
+inline bool CZelDoc::IsLegalPlay(const CCard& card) const
+{
+    if (Centre.IsEmpty())
+        return true;
+    if (card.Suit() == CurSuit)
+        return true;
+    if (JackRule() && card.IsJack())
+        return true;
+    return card.Rank() == Centre.TopCard()->Rank();
+}
+
+inline bool CZelDoc::CanNameSuit(const CCard& card) const
+{
+    if (Centre.IsEmpty())
+        return false;
+    if (JackRule() && card.IsJack())
+        return true;
+    return card.Rank() == Centre.TopCard()->Rank();
+}

@@ -28,26 +28,6 @@ CMove CMoveChooser::ChooseMove() const
     }
 }
 
-int CMoveChooser::MoverIndex() const
-{
-    return m_doc.CurSeat;
-}
-
-const CPlayer& CMoveChooser::Mover() const
-{
-    return m_doc.Seat(MoverIndex());
-}
-
-const CCardPile& CMoveChooser::Hand() const
-{
-    return Mover().Hand;
-}
-
-int CMoveChooser::SuitInPlay() const
-{
-    return m_doc.CurSuit;
-}
-
 CCardList CMoveChooser::HandWithout(const CCard* card) const
 {
     CCardList rest(Hand());
@@ -57,9 +37,9 @@ CCardList CMoveChooser::HandWithout(const CCard* card) const
 
 // Bounded by the number of seats, so that a mover that does not take part
 // (hand-edited settings) cannot make the walk go round for ever.
-std::vector<int> CMoveChooser::SeatsAfterMover() const
+CSeatList CMoveChooser::SeatsAfterMover() const
 {
-    std::vector<int> seats;
+    CSeatList seats;
     int seat = MoverIndex();
     for (int step = 1; step < kSeatCount; ++step) {
         seat = m_doc.NextSeat(seat, 1);
@@ -68,16 +48,6 @@ std::vector<int> CMoveChooser::SeatsAfterMover() const
         seats.push_back(seat);
     }
     return seats;
-}
-
-int CMoveChooser::IgnoredRank() const
-{
-    return m_doc.JackRule() ? kJackRank : 0;
-}
-
-bool CMoveChooser::IsLead() const
-{
-    return m_doc.Centre.IsEmpty();
 }
 
 bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "cards/CardPile.h"
+#include "cards/InlineList.h"
+#include "engine/Player.h"
+#include "engine/ZelDoc.h"
 
 #include <array>
-#include <vector>
 
-class CPlayer;
-class CZelDoc;
+// The other seats, in some order.
+using CSeatList = CInlineList<int, kSeatCount - 1>;
 
 // One move: a card of the moving seat's hand, face up onto the centre pile
 // (ToCentre 1) or face down on the seat's own pile (ToCentre 0). NamedSuit is
@@ -38,8 +40,8 @@ public:
     CCard* PickSuitNamer(const CCardList& list, int preferredSuit) const;
     // 11 under the J rule, so that J's weigh nothing and are never the
     // highest card; otherwise 0, a rank no card has.
-    int IgnoredRank() const;
-    bool IsLead() const;
+    int IgnoredRank() const { return m_doc.JackRule() ? kJackRank : 0; }
+    bool IsLead() const { return m_doc.Centre.IsEmpty(); }
     CMove Lead(CCard* card) const;
     CMove FollowSuitInPlay(const CCardList& legal) const;
     CCard* HighestCard(const CCardList& list) const;
@@ -50,14 +52,14 @@ public:
     static int BestScoredSuit(const std::array<int, 4>& scores);
 
     const CZelDoc& Doc() const { return m_doc; }
-    int MoverIndex() const;
-    const CPlayer& Mover() const;
-    const CCardPile& Hand() const;
+    int MoverIndex() const { return m_doc.CurSeat; }
+    const CPlayer& Mover() const { return m_doc.Seat(MoverIndex()); }
+    const CCardPile& Hand() const { return Mover().Hand; }
     CCardList HandWithout(const CCard* card) const;
     // The seats that take part, in turn order after the mover, up to the
     // mover itself.
-    std::vector<int> SeatsAfterMover() const;
-    int SuitInPlay() const;
+    CSeatList SeatsAfterMover() const;
+    int SuitInPlay() const { return m_doc.CurSuit; }
 
 private:
     const CZelDoc& m_doc;

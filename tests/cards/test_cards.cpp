@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -143,6 +144,45 @@ TEST(PileGeometry, StackedAppendStepsOneCardEarlierThanRelay)
     EXPECT_EQ(stack.At(8)->Pos, (CPoint{101, 199}));
 }
 
+// Sorting and shuffling lay a stack as if its cards had been added again one
+// by one, stepping at the eighth card, not as a re-lay would.
+TEST(PileGeometry, SortedAndShuffledStacksLieAsIfBuiltCardByCard)
+{
+    CCardPile stack;
+    stack.SetOrigin(100, 200);
+    for (int n = 0; n < 17; ++n)
+        stack.AddCard(MakeCard(n));
+    const auto expectBuiltCardByCard = [&stack] {
+        for (int i = 0; i < stack.GetCount(); ++i)
+            EXPECT_EQ(stack.At(i)->Pos, (CPoint{100 + (i + 1) / 8, 200 - (i + 1) / 8})) << "card " << i;
+    };
+    stack.SetOrigin(100, 200); // a re-lay, so that only the operation under test can restore the places
+    stack.SortCards();
+    EXPECT_EQ(stack.At(0)->Number, 16);
+    expectBuiltCardByCard();
+
+    stack.SetOrigin(100, 200);
+    CRandom random;
+    random.Seed(3);
+    stack.Shuffle(random);
+    expectBuiltCardByCard();
+}
+
+// Equal numbers (never in one pack) end up in reverse order.
+TEST(SortCards, EqualNumbersEndUpReversed)
+{
+    CCardPile pile;
+    pile.SetStep(24, 0);
+    for (int face : {1, 2, 3})
+        pile.AddCard(std::make_unique<CCard>(7, face));
+    pile.AddCard(std::make_unique<CCard>(9, 4));
+    pile.SortCards();
+    std::vector<int> faces;
+    for (const auto& c : pile)
+        faces.push_back(c->FaceID);
+    EXPECT_EQ(faces, (std::vector<int>{4, 3, 2, 1}));
+}
+
 TEST(PileGeometry, FullPackAppendedToAStackTopsOutSixPixelsUp)
 {
     CCardPile deck;
@@ -250,4 +290,17 @@ TEST(CardList, OwnsNothingAndSharesTheQueries)
         EXPECT_EQ(list.FindHighest(-1, 0), hand.At(1));
     }
     EXPECT_EQ(hand.GetCount(), 2);
+}
+
+// A list holds at most one pack; more is refused, not written past its end.
+TEST(CardList, RefusesMoreThanAPack)
+{
+    CCardPile pack;
+    CRandom random;
+    BuildFullPack(pack, random, 1);
+    CCardList list(pack);
+    EXPECT_EQ(list.GetCount(), kCardCount);
+    CCard extra(0, kFirstFaceId);
+    EXPECT_THROW(list.Add(&extra), std::length_error);
+    EXPECT_EQ(list.GetCount(), kCardCount);
 }

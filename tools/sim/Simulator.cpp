@@ -19,13 +19,12 @@ std::string SeatValue(const CPlayer& seat, unsigned value)
     return seat.bActive ? std::to_string(value) : "-";
 }
 
-std::vector<int> Numbers(const CCardPile& pile)
+// Refills out in place, so that its storage is reused move after move.
+void CopyNumbers(const CCardPile& pile, std::vector<int>& out)
 {
-    std::vector<int> out;
-    out.reserve(static_cast<size_t>(pile.GetCount()));
+    out.clear();
     for (const auto& c : pile)
         out.push_back(c->Number);
-    return out;
 }
 
 } // namespace
@@ -81,8 +80,13 @@ void CSimulator::Step()
         doc.StartDeal();
         return;
     }
-    m_before = {doc.CurSeat, doc.MoveNo, doc.CurSuit, doc.Centre.IsEmpty() ? -1 : doc.Centre.TopCard()->Number,
-                m_options.check ? Numbers(doc.Seat(doc.CurSeat).Hand) : std::vector<int>{}};
+    m_before.seat = doc.CurSeat;
+    m_before.moveNo = doc.MoveNo;
+    m_before.suit = doc.CurSuit;
+    m_before.topCard = doc.Centre.IsEmpty() ? -1 : doc.Centre.TopCard()->Number;
+    m_before.hand.clear();
+    if (m_options.check)
+        CopyNumbers(doc.Seat(doc.CurSeat).Hand, m_before.hand);
     m_moveSeen = false;
     m_dealEndedInStep = false;
     if (doc.Seat(doc.CurSeat).bComputer) {
