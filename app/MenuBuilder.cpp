@@ -25,20 +25,6 @@ std::vector<std::string_view> SplitTabs(std::string_view line)
     }
 }
 
-std::string Unescape(std::string_view raw)
-{
-    std::string out;
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\' && i + 1 < raw.size()) {
-            const char next = raw[++i];
-            out += next == 't' ? '\t' : next == 'n' ? '\n' : next;
-        } else {
-            out += raw[i];
-        }
-    }
-    return out;
-}
-
 bool ParseId(std::string_view text, int& id)
 {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), id);
@@ -106,9 +92,9 @@ CMenuResource ParseMenuResource(std::string_view data)
         CMenuNode node;
         if (f[0] == "popup" && f.size() == 2) {
             node.kind = CMenuNode::Kind::Popup;
-            node.text = Unescape(f[1]);
+            node.text = StringTable::Unescape(f[1]);
         } else if (f[0] == "item" && f.size() == 3 && ParseId(f[1], node.id)) {
-            node.text = Unescape(f[2]);
+            node.text = StringTable::Unescape(f[2]);
         } else if (f[0] == "separator" && f.size() == 1) {
             node.kind = CMenuNode::Kind::Separator;
         } else if (f[0] == "key" && f.size() == 3) {

@@ -9,21 +9,6 @@ extern const char* const kStringTableData;
 namespace StringTable {
 namespace {
 
-std::string Unescape(std::string_view raw)
-{
-    std::string out;
-    out.reserve(raw.size());
-    for (size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] == '\\' && i + 1 < raw.size()) {
-            const char next = raw[++i];
-            out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
-        } else {
-            out += raw[i];
-        }
-    }
-    return out;
-}
-
 std::map<int, std::string> Parse(std::string_view data)
 {
     std::map<int, std::string> table;
@@ -51,6 +36,21 @@ const std::map<int, std::string>& Table()
 }
 
 } // namespace
+
+std::string Unescape(std::string_view raw)
+{
+    std::string out;
+    out.reserve(raw.size());
+    for (size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i] == '\\' && i + 1 < raw.size()) {
+            const char next = raw[++i];
+            out += next == 'n' ? '\n' : next == 't' ? '\t' : next;
+        } else {
+            out += raw[i];
+        }
+    }
+    return out;
+}
 
 const std::string& Load(int id)
 {

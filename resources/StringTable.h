@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The program's string table: every user-visible text, section and value
 // name, looked up by its number. Texts are UTF-8.
@@ -16,6 +17,10 @@ bool Has(int id);
 // and after it (the tool tip; empty when there is none).
 std::string PromptPart(int id);
 std::string TipPart(int id);
+
+// The escapes of the program's data files: \n a line break, \t a tab,
+// \\ a backslash.
+std::string Unescape(std::string_view raw);
 
 // Replaces every "%1" in text with arg.
 std::string FormatMessage(const std::string& text, const std::string& arg);

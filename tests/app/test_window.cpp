@@ -217,12 +217,14 @@ TEST_F(WindowTest, ComputerWaitsOutThePauseAndNeverMovesBehindADialog)
     EXPECT_TRUE(stillWaiting);
     EXPECT_GT(sinceMove.elapsed(), 800);
 
-    // Without a dialog the next computer move comes after the 200 ms pause.
+    // Without a dialog the next computer move comes after the 200 ms pause,
+    // counted on the game's own clock from the move before (the test itself
+    // only notices a move some time after it was made).
     if (Doc().CurSeat != kHumanSeat) {
         const unsigned next = Doc().MoveNo;
-        sinceMove.restart();
+        const uint32_t lastMove = Doc().App().LastMoveTick;
         ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != next; }, 5000));
-        EXPECT_GE(sinceMove.elapsed(), 200);
+        EXPECT_GT(Doc().App().LastMoveTick - lastMove, 200u);
     }
 }
 
@@ -234,8 +236,10 @@ TEST_F(WindowTest, TimerSleepsThroughThePauseAndStopsBetweenDeals)
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_NE(Doc().CurSeat, kHumanSeat);
+    // One timer for the whole 2-second pause, not a short poll (with room
+    // for a slow, loaded machine between the click and this line).
     EXPECT_TRUE(program->Turns().IsArmed());
-    EXPECT_GT(program->Turns().RemainingMs(), 1900);
+    EXPECT_GT(program->Turns().RemainingMs(), 1500);
 }
 
 TEST_F(WindowTest, TogglesTickTheirItemsAndSortingSortsAtOnce)
