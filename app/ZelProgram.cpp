@@ -3,7 +3,6 @@
 #include "app/CommandIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "app/ZelView.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
@@ -150,6 +149,14 @@ void CZelProgram::AfterEvent()
         m_driver->OnIdle();
     m_turns->Reschedule();
 }
+
+void CZelProgram::SetPaneText(int pane, const std::string& text) { m_frame->SetPaneText(pane, text); }
+void CZelProgram::UpdateStatusBarNow() { m_frame->UpdateStatusBarNow(); }
+void CZelProgram::SetDocTitle(const std::string& title) { m_frame->SetDocTitle(title); }
+QString CZelProgram::Caption() const { return m_frame->windowTitle(); }
+
+// The step that asks for the end must return first.
+void CZelProgram::RequestClose() { QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection); }
 
 void CZelProgram::UpdateCommandStates()
 {

@@ -3,6 +3,7 @@
 #include "engine/AppState.h"
 #include "app/HelpWindow.h"
 #include "app/TurnTimer.h"
+#include "table/ZelView.h"
 
 #include <QObject>
 #include <QPointer>
@@ -21,7 +22,7 @@ class CPaintResources;
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
 // the document, the main window with its view, and the turn driver.
-class CZelProgram : public QObject {
+class CZelProgram : public QObject, public CViewHost {
     Q_OBJECT
 public:
     // seed: the pack's seed; the calendar time when none is given.
@@ -41,19 +42,26 @@ public:
     void OnCommand(int id);
     // After a command, a move or a closed dialog: command states, the
     // status text between deals, and the turn driver's next wake-up.
-    void AfterEvent();
+    void AfterEvent() override;
     void UpdateCommandStates();
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
 
-    CAppState& State() { return m_app; }
+    // The table view's host
+    void SetPaneText(int pane, const std::string& text) override;
+    void UpdateStatusBarNow() override;
+    void SetDocTitle(const std::string& title) override;
+    QString Caption() const override;
+    void RequestClose() override;
+
+    CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
     CZelDoc* Doc() const { return m_doc.get(); }
     CMainFrame* Frame() const { return m_frame.get(); }
     CZelView* View() const { return m_view; }
     CTurnTimer& Turns() { return *m_turns; }
     CHelpWindow* Help() const { return m_help; }
-    CPaintResources& Images() { return *m_images; }
+    CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
 

@@ -2,7 +2,7 @@
 
 #include "app/MainFrame.h"
 #include "app/ZelProgram.h"
-#include "app/ZelView.h"
+#include "table/ZelView.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 

@@ -1,13 +1,33 @@
 #pragma once
 
+#include "engine/AppState.h"
 #include "engine/GameUi.h"
 
 #include <QImage>
 #include <QRegion>
 #include <QWidget>
 
+#include <string>
+
+class CPaintResources;
 class CZelDoc;
-class CZelProgram;
+
+// What the table view needs of the application around it: the painting
+// resources, the options, the frame's status bar and caption, and a word
+// after each move so that command states and the turn driver follow.
+class CViewHost {
+public:
+    virtual ~CViewHost() = default;
+    virtual CPaintResources& Images() = 0;
+    virtual CAppState& State() = 0;
+    virtual void SetPaneText(int pane, const std::string& text) = 0;
+    virtual void UpdateStatusBarNow() = 0;
+    virtual void SetDocTitle(const std::string& title) = 0;
+    virtual QString Caption() const = 0;
+    // Closes the main window once the current step has returned.
+    virtual void RequestClose() = 0;
+    virtual void AfterEvent() = 0;
+};
 
 // The table: paints it, keeps its layout in step with the size, turns the
 // human's presses into moves and carries out the engine's requests to the
@@ -17,7 +37,7 @@ class CZelProgram;
 class CZelView : public QWidget, public CGameUi {
     Q_OBJECT
 public:
-    explicit CZelView(CZelProgram& program);
+    explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
     // Paste: enabled while back 11 is chosen and the clipboard holds an image.
@@ -59,7 +79,7 @@ private:
     void PaintDirty();
     void ShowNow(const QRect& rect);
 
-    CZelProgram& m_program;
+    CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
     QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint

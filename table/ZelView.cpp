@@ -1,7 +1,5 @@
-#include "app/ZelView.h"
+#include "table/ZelView.h"
 
-#include "app/MainFrame.h"
-#include "app/ZelProgram.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
@@ -34,7 +32,7 @@ bool ClipboardHasImage()
 
 } // namespace
 
-CZelView::CZelView(CZelProgram& program) : m_program(program)
+CZelView::CZelView(CViewHost& host) : m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
@@ -69,9 +67,9 @@ void CZelView::PaintDirty()
     QPainter painter(&m_surface);
     painter.setClipRegion(m_dirty);
     m_dirty = QRegion();
-    painter.fillRect(m_surface.rect(), m_program.Images().TableColor());
+    painter.fillRect(m_surface.rect(), m_host.Images().TableColor());
     if (m_doc)
-        PaintTable(painter, *m_doc, m_program.Images());
+        PaintTable(painter, *m_doc, m_host.Images());
 }
 
 void CZelView::ShowNow(const QRect& rect)
@@ -84,7 +82,7 @@ void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    ::DrawPile(painter, pile, includeNext, m_program.Images());
+    ::DrawPile(painter, pile, includeNext, m_host.Images());
     painter.end();
     ShowNow(ToQRect(pile.GetPileRect(includeNext)));
 }
@@ -93,7 +91,7 @@ void CZelView::DrawSeat(int seat)
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    ::DrawSeat(painter, m_doc->Seat(seat), m_program.Images());
+    ::DrawSeat(painter, m_doc->Seat(seat), m_host.Images());
     painter.end();
     ShowNow(rect());
 }
@@ -102,7 +100,7 @@ void CZelView::DrawSuitIndicator()
 {
     PaintDirty();
     QPainter painter(&m_surface);
-    ::DrawSuitIndicator(painter, *m_doc, m_program.Images());
+    ::DrawSuitIndicator(painter, *m_doc, m_host.Images());
     painter.end();
     ShowNow(rect());
 }
@@ -134,7 +132,7 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
     PaintDirty();
     CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
-    ::AnimateTo(surface, card, dest, frames, m_program.Images());
+    ::AnimateTo(surface, card, dest, frames, m_host.Images());
 }
 
 void CZelView::InvalidateRect(const CRect& r)
@@ -175,19 +173,19 @@ void CZelView::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 // Only on the human's turn during a deal, and only the human's hand is hit.
 void CZelView::MoveAttempt(QPoint at, int toCentre)
 {
-    if (!m_doc || !m_program.State().bPlaying)
+    if (!m_doc || !m_host.State().bPlaying)
         return;
     CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
     if (seat.bComputer)
         return;
     CCard* card = seat.Hand.HitTest({at.x(), at.y()});
     m_doc->PlayCard(card, toCentre);
-    m_program.AfterEvent();
+    m_host.AfterEvent();
 }
 
 // --- Paste ----------------------------------------------------------------
 
-bool CZelView::CanPaste() const { return m_program.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
+bool CZelView::CanPaste() const { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
 
 void CZelView::Paste()
 {
@@ -197,15 +195,15 @@ void CZelView::Paste()
     const QImage picture = qvariant_cast<QImage>(data->imageData());
     if (picture.isNull())
         return;
-    m_program.Images().PasteCustomBack(picture);
+    m_host.Images().PasteCustomBack(picture);
     UpdateAllViews();
 }
 
 // --- Status, cursor, sound ------------------------------------------------
 
-void CZelView::SetPaneText(int pane, const std::string& text) { m_program.Frame()->SetPaneText(pane, text); }
-void CZelView::UpdateStatusBar() { m_program.Frame()->UpdateStatusBarNow(); }
-void CZelView::SetTitle(const std::string& title) { m_program.Frame()->SetDocTitle(title); }
+void CZelView::SetPaneText(int pane, const std::string& text) { m_host.SetPaneText(pane, text); }
+void CZelView::UpdateStatusBar() { m_host.UpdateStatusBarNow(); }
+void CZelView::SetTitle(const std::string& title) { m_host.SetDocTitle(title); }
 void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
 void CZelView::Beep(BeepKind) { QApplication::beep(); }
@@ -221,16 +219,16 @@ int CZelView::ChooseSuit()
 
 void CZelView::ShowScores()
 {
-    CScoreDlg dialog(*m_doc, m_program.State().DealNo, window());
+    CScoreDlg dialog(*m_doc, m_host.State().DealNo, window());
     dialog.exec();
 }
 
 bool CZelView::AskPlayAgain(const std::string& message)
 {
-    QMessageBox box(QMessageBox::Question, m_program.Frame()->windowTitle(), Text(message),
+    QMessageBox box(QMessageBox::Information, m_host.Caption(), Text(message),
                     QMessageBox::Yes | QMessageBox::No, window());
     box.setTextFormat(Qt::PlainText); // the message carries a player's name
     return box.exec() == QMessageBox::Yes;
 }
 
-void CZelView::PostExit() { QMetaObject::invokeMethod(m_program.Frame(), &QWidget::close, Qt::QueuedConnection); }
+void CZelView::PostExit() { m_host.RequestClose(); }
