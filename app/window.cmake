@@ -6,7 +6,7 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/TurnTimer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelApp.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelProgram.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/help.qrc)
+  ${PROJECT_SOURCE_DIR}/resources/help.qrc)
 target_link_libraries(zelwindow PUBLIC zelcore zelmenu zelsettings zeltable zeldialogs zelart Qt6::Widgets)
 
 add_executable(zelvine ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
