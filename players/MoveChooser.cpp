@@ -133,11 +133,12 @@ CMove CMoveChooser::KeepOrChange(const CCardList& legal, CCard* namer, int bestS
     return CMove::Play(namer, bestSuit);
 }
 
-// Each card weighs 5 while more than three cards are kept, 1 from three down.
-int CMoveChooser::KeptSuitScore(const CCardList& kept, int suit) const
+// Each card weighs 5 while more than three cards are kept, 1 from three down;
+// a card of the ignored rank weighs nothing but still counts as kept.
+int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
 {
-    const int weight = kept.GetCount() > 3 ? 5 : 1;
-    return kept.CountCards(suit, IgnoredRank()) * weight + kept.SumRanks(suit, IgnoredRank());
+    const int weight = kept.CardCount() > 3 ? 5 : 1;
+    return kept.Count(suit) * weight + kept.SumRanks(suit);
 }
 
 // Among the hand's cards of the lowest rank value, the one whose suit holds
