@@ -5,6 +5,7 @@
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
 #include "engine/Player.h"
+#include "engine/StatusTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -99,6 +100,7 @@ private:
     CGameUi& m_ui;
     CClock& m_clock;
     std::string m_title;
+    StatusTexts::CMoveTexts m_moveTexts;
     bool m_inStep = false;
 };
 
