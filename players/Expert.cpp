@@ -15,10 +15,10 @@ const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 
 // The hand, or the hand without a card, followed by the card the seat will
 // draw next.
-CCardList WithNextDraw(CCardList cards, const CZelDoc& doc)
+CHandSummary WithNextDraw(CHandSummary cards, const CZelDoc& doc)
 {
     if (!doc.Deck.IsEmpty())
-        cards.Add(doc.Deck.TopCard());
+        cards.Add(*doc.Deck.TopCard());
     return cards;
 }
 
@@ -85,9 +85,8 @@ int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerR
     return score;
 }
 
-std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CCardList& outlookCards, int namerRank)
+std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CHandSummary& outlook, int namerRank)
 {
-    const CHandSummary outlook(outlookCards, mc.IgnoredRank());
     const CHandsAfterMover hands = SummariseHandsAfterMover(mc);
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
@@ -103,7 +102,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
         return mc.FollowSuitInPlay(legal);
     CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
     const CCardList rest = mc.HandWithout(namer);
-    const CCardList outlook = WithNextDraw(rest, mc.Doc());
+    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Doc());
     const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
     // The next draw is not in hand yet, so it cannot follow the suit in play.
     return mc.KeepOrChange(legal, namer, best, rest);
@@ -111,7 +110,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CCardList(mc.Hand()), mc.Doc())));
+    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Doc())));
 }
 
 } // namespace

@@ -14,10 +14,10 @@
 class CHandSummary {
 public:
     CHandSummary() = default; // no cards
-    template <class Range> CHandSummary(const Range& cards, int ignoredRank)
+    template <class Range> CHandSummary(const Range& cards, int ignoredRank) : m_ignored(ignoredRank)
     {
         for (const auto& c : cards)
-            Add(*c, ignoredRank);
+            Add(*c);
     }
 
     int CardCount() const { return m_cards; }
@@ -26,11 +26,10 @@ public:
     int SumRanks() const { return m_total; } // every suit
     bool HoldsRank(int rank) const { return rank >= 0 && rank < 32 && (m_ranks >> rank & 1u) != 0; }
 
-private:
-    void Add(const CCard& card, int ignoredRank)
+    void Add(const CCard& card)
     {
         const int rank = card.Rank();
-        const int counted = rank != ignoredRank ? 1 : 0;
+        const int counted = rank != m_ignored ? 1 : 0;
         ++m_cards;
         if (rank >= 0 && rank < 32)
             m_ranks |= 1u << rank;
@@ -40,6 +39,9 @@ private:
         m_count[static_cast<size_t>(card.Suit())] += counted;
         m_sum[static_cast<size_t>(card.Suit())] += counted * rank;
     }
+
+private:
+    int m_ignored = 0;
 
     int m_cards = 0;
     int m_total = 0;

@@ -51,7 +51,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(CCardList(mc.Hand())));
+    return CMove::PutDown(mc.LowestOfFullestSuit(CHandSummary(mc.Hand(), 0)));
 }
 
 } // namespace

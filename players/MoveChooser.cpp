@@ -28,10 +28,13 @@ CMove CMoveChooser::ChooseMove() const
     }
 }
 
+// A hand holds each card once.
 CCardList CMoveChooser::HandWithout(const CCard* card) const
 {
-    CCardList rest(Hand());
-    rest.Remove(card);
+    CCardList rest;
+    for (const auto& c : Hand())
+        if (c.get() != card)
+            rest.Add(c.get());
     return rest;
 }
 
@@ -143,7 +146,7 @@ int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
 
 // Among the hand's cards of the lowest rank value, the one whose suit holds
 // the most cards of `counted`; the lower suit number on equal counts.
-CCard* CMoveChooser::LowestOfFullestSuit(const CCardList& counted) const
+CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
     const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
     CCard* chosen = nullptr;
@@ -152,7 +155,7 @@ CCard* CMoveChooser::LowestOfFullestSuit(const CCardList& counted) const
         CCard* lowest = Hand().FindLowest(suit, 0);
         if (!lowest || lowest->Rank() != lowestRank)
             continue;
-        const int count = counted.CountCards(suit, 0);
+        const int count = counted.Count(suit);
         if (count > bestCount) {
             chosen = lowest;
             bestCount = count;

@@ -49,7 +49,7 @@ public:
     bool KeepsSuit(const CCard& namer, int bestSuit, const CCardList& rest) const;
     CMove KeepOrChange(const CCardList& legal, CCard* namer, int bestSuit, const CCardList& rest) const;
     int KeptSuitScore(const CHandSummary& kept, int suit) const;
-    CCard* LowestOfFullestSuit(const CCardList& counted) const;
+    CCard* LowestOfFullestSuit(const CHandSummary& counted) const; // counted with no rank ignored
     static int BestScoredSuit(const std::array<int, 4>& scores);
 
     const CZelDoc& Doc() const { return m_doc; }
