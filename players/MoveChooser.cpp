@@ -144,15 +144,35 @@ int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
     return kept.Count(suit) * weight + kept.SumRanks(suit);
 }
 
+namespace {
+
+// The lowest card of each suit, the one nearest the bottom among equals; as
+// FindLowest would find them, in one pass instead of four.
+std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
+{
+    std::array<CCard*, 4> lowest{};
+    for (const auto& c : hand) {
+        if (c->Suit() < 0 || c->Suit() > 3)
+            continue;
+        CCard*& slot = lowest[static_cast<size_t>(c->Suit())];
+        if (!slot || c->Rank() < slot->Rank())
+            slot = c.get();
+    }
+    return lowest;
+}
+
+} // namespace
+
 // Among the hand's cards of the lowest rank value, the one whose suit holds
 // the most cards of `counted`; the lower suit number on equal counts.
 CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
     const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
+    const std::array<CCard*, 4> lowestOfSuit = LowestOfEachSuit(Hand());
     CCard* chosen = nullptr;
     int bestCount = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        CCard* lowest = Hand().FindLowest(suit, 0);
+        CCard* lowest = lowestOfSuit[static_cast<size_t>(suit)];
         if (!lowest || lowest->Rank() != lowestRank)
             continue;
         const int count = counted.Count(suit);
