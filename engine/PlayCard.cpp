@@ -150,7 +150,7 @@ void CZelDoc::AdvanceTurn()
         EndDeal();
         return;
     }
-    m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::ToMove(next.Name));
-    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, StatusTexts::MoveNo(MoveNo));
+    m_ui.SetPaneText(StatusTexts::kPaneSeat, m_moveTexts.ToMove(CurSeat, next.Name));
+    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, m_moveTexts.MoveNo(MoveNo));
     m_ui.DrawSuitIndicator();
 }

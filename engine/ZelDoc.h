@@ -5,6 +5,7 @@
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
 #include "engine/Player.h"
+#include "engine/StatusTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -99,6 +100,7 @@ private:
     CGameUi& m_ui;
     CClock& m_clock;
     std::string m_title;
+    StatusTexts::CMoveTexts m_moveTexts;
     bool m_inStep = false;
 };
 
@@ -116,22 +118,21 @@ inline int CZelDoc::NextSeat(int seat, int activeOnly) const
     return (seat + 1) % kSeatCount;
 }
 
+// The tests after the first are combined with | and &: each card of a hand is
+// asked in turn, and a branch per test mispredicts more than it saves.
 inline bool CZelDoc::IsLegalPlay(const CCard& card) const
 {
     if (Centre.IsEmpty())
         return true;
-    if (card.Suit() == CurSuit)
-        return true;
-    if (JackRule() && card.IsJack())
-        return true;
-    return card.Rank() == Centre.TopCard()->Rank();
+    const bool followsSuit = card.Suit() == CurSuit;
+    const bool jack = (JackRule() != 0) & card.IsJack();
+    return followsSuit | jack | (card.Rank() == Centre.TopCard()->Rank());
 }
 
 inline bool CZelDoc::CanNameSuit(const CCard& card) const
 {
     if (Centre.IsEmpty())
         return false;
-    if (JackRule() && card.IsJack())
-        return true;
-    return card.Rank() == Centre.TopCard()->Rank();
+    const bool jack = (JackRule() != 0) & card.IsJack();
+    return jack | (card.Rank() == Centre.TopCard()->Rank());
 }

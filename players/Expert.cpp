@@ -15,27 +15,26 @@ const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 
 // The hand, or the hand without a card, followed by the card the seat will
 // draw next.
-CCardList WithNextDraw(CCardList cards, const CZelDoc& doc)
+CHandSummary WithNextDraw(CHandSummary cards, const CZelDoc& doc)
 {
     if (!doc.Deck.IsEmpty())
-        cards.Add(doc.Deck.TopCard());
+        cards.Add(*doc.Deck.TopCard());
     return cards;
 }
 
 // It holds no plain card of the suit and, under the J rule, no J to follow
 // with.
-bool NextSeatCannotFollow(const CMoveChooser& mc, const CCardPile& next, int suit)
+bool NextSeatCannotFollow(const CMoveChooser& mc, const CHandSummary& next, int suit)
 {
-    const bool holdsJack = next.CountRankRange(SUIT_NONE, kJackRank, kJackRank) > 0;
-    return next.CountCards(suit, mc.IgnoredRank()) == 0 && (!holdsJack || !mc.Doc().JackRule());
+    return next.Count(suit) == 0 && (!next.HoldsRank(kJackRank) || !mc.Doc().JackRule());
 }
 
-std::array<int, 4> ScoreLeadSuits(const CMoveChooser& mc, const CCardPile& next)
+std::array<int, 4> ScoreLeadSuits(const CMoveChooser& mc, const CHandSummary& next)
 {
-    const int x = mc.IgnoredRank();
+    const CHandSummary hand(mc.Hand(), mc.IgnoredRank());
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit) {
-        int score = mc.Hand().CountCards(suit, x) + mc.Hand().SumRanks(suit, x);
+        int score = hand.Count(suit) + hand.SumRanks(suit);
         if (score > 0 && NextSeatCannotFollow(mc, next, suit))
             score += 5;
         scores[static_cast<size_t>(suit)] = score;
@@ -48,40 +47,51 @@ std::array<int, 4> ScoreLeadSuits(const CMoveChooser& mc, const CCardPile& next)
 CMove LeadIntoSuitNextSeatLacks(const CMoveChooser& mc)
 {
     const int x = mc.IgnoredRank();
-    const CCardPile& next = NextSeatsHand(mc);
+    const CHandSummary next(NextSeatsHand(mc), x);
     CCard* card = mc.Hand().FindHighest(CMoveChooser::BestScoredSuit(ScoreLeadSuits(mc, next)), x);
-    if (card && next.CountRankRange(SUIT_NONE, card->Rank(), card->Rank()) > 0)
+    if (card && next.HoldsRank(card->Rank()))
         card = mc.Hand().FindHighest(mc.Hand().BestSuit(x), x);
     return mc.Lead(card);
+}
+
+// The hands of the seats after the mover, in turn order.
+using CHandsAfterMover = CInlineList<CHandSummary, kSeatCount - 1>;
+
+CHandsAfterMover SummariseHandsAfterMover(const CMoveChooser& mc)
+{
+    CHandsAfterMover hands;
+    for (int seat : mc.SeatsAfterMover())
+        hands.push_back(CHandSummary(mc.Doc().Seat(seat).Hand, mc.IgnoredRank()));
+    return hands;
 }
 
 // Walks the seats after the mover until one holds the namer's rank (it could
 // change the suit again); each seat before it that cannot follow the suit
 // adds 2, or, on a suit scoring nothing, makes it 2 when that seat holds more
 // than the outlook.
-int AddSeatsThatCannotFollow(const CMoveChooser& mc, int suit, int namerRank, const CCardList& outlook, int score)
+int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerRank, const CHandSummary& outlook,
+                             int score)
 {
-    const int x = mc.IgnoredRank();
-    for (int seat : mc.SeatsAfterMover()) {
-        const CCardPile& hand = mc.Doc().Seat(seat).Hand;
-        if (hand.CountRankRange(SUIT_NONE, namerRank, namerRank) > 0)
+    for (const CHandSummary& hand : hands) {
+        if (hand.HoldsRank(namerRank))
             break;
-        if (hand.CountCards(suit, x) != 0)
+        if (hand.Count(suit) != 0)
             continue;
         if (score != 0)
             score += 2;
-        else if (hand.SumRanks(SUIT_NONE, x) > outlook.SumRanks(SUIT_NONE, x))
+        else if (hand.SumRanks() > outlook.SumRanks())
             score = 2;
     }
     return score;
 }
 
-std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CCardList& outlook, int namerRank)
+std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CHandSummary& outlook, int namerRank)
 {
+    const CHandsAfterMover hands = SummariseHandsAfterMover(mc);
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
         scores[static_cast<size_t>(suit)] =
-            AddSeatsThatCannotFollow(mc, suit, namerRank, outlook, mc.KeptSuitScore(outlook, suit));
+            AddSeatsThatCannotFollow(hands, suit, namerRank, outlook, mc.KeptSuitScore(outlook, suit));
     return scores;
 }
 
@@ -92,7 +102,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
         return mc.FollowSuitInPlay(legal);
     CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
     const CCardList rest = mc.HandWithout(namer);
-    const CCardList outlook = WithNextDraw(rest, mc.Doc());
+    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Doc());
     const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
     // The next draw is not in hand yet, so it cannot follow the suit in play.
     return mc.KeepOrChange(legal, namer, best, rest);
@@ -100,7 +110,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CCardList(mc.Hand()), mc.Doc())));
+    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Doc())));
 }
 
 } // namespace

@@ -31,9 +31,10 @@ int AddMissedSuits(const CMoveChooser& mc, int suit, int score)
 
 std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CCardList& rest)
 {
+    const CHandSummary kept(rest, mc.IgnoredRank());
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
-        scores[static_cast<size_t>(suit)] = AddMissedSuits(mc, suit, mc.KeptSuitScore(rest, suit));
+        scores[static_cast<size_t>(suit)] = AddMissedSuits(mc, suit, mc.KeptSuitScore(kept, suit));
     return scores;
 }
 
@@ -50,7 +51,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(CCardList(mc.Hand())));
+    return CMove::PutDown(mc.LowestOfFullestSuit(CHandSummary(mc.Hand(), 0)));
 }
 
 } // namespace

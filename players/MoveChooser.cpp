@@ -28,10 +28,13 @@ CMove CMoveChooser::ChooseMove() const
     }
 }
 
+// A hand holds each card once.
 CCardList CMoveChooser::HandWithout(const CCard* card) const
 {
-    CCardList rest(Hand());
-    rest.Remove(card);
+    CCardList rest;
+    for (const auto& c : Hand())
+        if (c.get() != card)
+            rest.Add(c.get());
     return rest;
 }
 
@@ -133,25 +136,46 @@ CMove CMoveChooser::KeepOrChange(const CCardList& legal, CCard* namer, int bestS
     return CMove::Play(namer, bestSuit);
 }
 
-// Each card weighs 5 while more than three cards are kept, 1 from three down.
-int CMoveChooser::KeptSuitScore(const CCardList& kept, int suit) const
+// Each card weighs 5 while more than three cards are kept, 1 from three down;
+// a card of the ignored rank weighs nothing but still counts as kept.
+int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
 {
-    const int weight = kept.GetCount() > 3 ? 5 : 1;
-    return kept.CountCards(suit, IgnoredRank()) * weight + kept.SumRanks(suit, IgnoredRank());
+    const int weight = kept.CardCount() > 3 ? 5 : 1;
+    return kept.Count(suit) * weight + kept.SumRanks(suit);
 }
+
+namespace {
+
+// The lowest card of each suit, the one nearest the bottom among equals; as
+// FindLowest would find them, in one pass instead of four.
+std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
+{
+    std::array<CCard*, 4> lowest{};
+    for (const auto& c : hand) {
+        if (c->Suit() < 0 || c->Suit() > 3)
+            continue;
+        CCard*& slot = lowest[static_cast<size_t>(c->Suit())];
+        if (!slot || c->Rank() < slot->Rank())
+            slot = c.get();
+    }
+    return lowest;
+}
+
+} // namespace
 
 // Among the hand's cards of the lowest rank value, the one whose suit holds
 // the most cards of `counted`; the lower suit number on equal counts.
-CCard* CMoveChooser::LowestOfFullestSuit(const CCardList& counted) const
+CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
     const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
+    const std::array<CCard*, 4> lowestOfSuit = LowestOfEachSuit(Hand());
     CCard* chosen = nullptr;
     int bestCount = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        CCard* lowest = Hand().FindLowest(suit, 0);
+        CCard* lowest = lowestOfSuit[static_cast<size_t>(suit)];
         if (!lowest || lowest->Rank() != lowestRank)
             continue;
-        const int count = counted.CountCards(suit, 0);
+        const int count = counted.Count(suit);
         if (count > bestCount) {
             chosen = lowest;
             bestCount = count;

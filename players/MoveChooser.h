@@ -2,6 +2,7 @@
 
 #include "cards/CardPile.h"
 #include "cards/InlineList.h"
+#include "players/HandSummary.h"
 #include "engine/Player.h"
 #include "engine/ZelDoc.h"
 
@@ -47,8 +48,8 @@ public:
     CCard* HighestCard(const CCardList& list) const;
     bool KeepsSuit(const CCard& namer, int bestSuit, const CCardList& rest) const;
     CMove KeepOrChange(const CCardList& legal, CCard* namer, int bestSuit, const CCardList& rest) const;
-    int KeptSuitScore(const CCardList& kept, int suit) const;
-    CCard* LowestOfFullestSuit(const CCardList& counted) const;
+    int KeptSuitScore(const CHandSummary& kept, int suit) const;
+    CCard* LowestOfFullestSuit(const CHandSummary& counted) const; // counted with no rank ignored
     static int BestScoredSuit(const std::array<int, 4>& scores);
 
     const CZelDoc& Doc() const { return m_doc; }
