@@ -45,8 +45,6 @@ CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed)
 CZelProgram::~CZelProgram()
 {
     ExitInstance();
-    if (m_help)
-        delete m_help.data();
 }
 
 bool CZelProgram::InitInstance()
@@ -279,7 +277,7 @@ void CZelProgram::ChooseBackgroundColor()
 void CZelProgram::ShowHelp(const QString& page)
 {
     if (!m_help)
-        m_help = new CHelpWindow(nullptr);
+        m_help = std::make_unique<CHelpWindow>(nullptr);
     m_help->ShowPage(page);
 }
 

@@ -6,7 +6,6 @@
 #include "table/ZelView.h"
 
 #include <QObject>
-#include <QPointer>
 
 #include <cstdint>
 #include <memory>
@@ -60,7 +59,7 @@ public:
     CMainFrame* Frame() const { return m_frame.get(); }
     CZelView* View() const { return m_view; }
     CTurnTimer& Turns() { return *m_turns; }
-    CHelpWindow* Help() const { return m_help; }
+    CHelpWindow* Help() const { return m_help.get(); }
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
@@ -102,6 +101,6 @@ private:
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
-    QPointer<CHelpWindow> m_help;
+    std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
     bool m_ended = false;
 };
