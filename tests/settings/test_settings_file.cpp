@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -237,39 +238,63 @@ TEST_F(SettingsFile, StoreThatCannotBeCreatedOrReplacedGoesOn)
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("folder.conf/inside"))).isDir());
 }
 
+// Permissions do not stop root, so as root the checks run in a child that
+// has given up its rights to the unprivileged "nobody" user.
+template <class Checks> void AsUnprivilegedUser(const QString& folder, Checks checks)
+{
+    if (geteuid() != 0) {
+        checks();
+        return;
+    }
+    constexpr uid_t kNobody = 65534;
+    ASSERT_EQ(chown(QFile::encodeName(folder).constData(), kNobody, kNobody), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool dropped = setgid(kNobody) == 0 && setuid(kNobody) == 0 && geteuid() == kNobody;
+        if (dropped)
+            checks();
+        _exit(!dropped ? 2 : ::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a check failed in the child, 2: it could not give up root";
+}
+
 TEST_F(SettingsFile, ReadOnlyOrUnreadableFileIsLeftWhole)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not stop root";
-    SaveThinkingTime(3);
-    const QByteArray before = Contents(path);
+    AsUnprivilegedUser(dir.path(), [this] {
+        SaveThinkingTime(3);
+        const QByteArray before = Contents(path);
 
-    QFile::setPermissions(path, QFile::ReadOwner);
-    {
-        CQtSettingsStore store(path);
-        EXPECT_EQ(ReadFrom(store).ThinkingTime, 3);
-        store.WriteInt("View", "ThinkingTime", 5);
-        EXPECT_FALSE(store.Flush());
-    }
-    EXPECT_EQ(Contents(path), before);
+        QFile::setPermissions(path, QFile::ReadOwner);
+        {
+            CQtSettingsStore store(path);
+            EXPECT_EQ(ReadFrom(store).ThinkingTime, 3);
+            store.WriteInt("View", "ThinkingTime", 5);
+            EXPECT_FALSE(store.Flush());
+        }
+        EXPECT_EQ(Contents(path), before);
 
-    QFile::setPermissions(path, QFile::WriteOwner);
-    {
-        CQtSettingsStore store(path);
-        EXPECT_EQ(ReadFrom(store).ThinkingTime, 10);
-        EXPECT_FALSE(store.Flush());
-    }
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(Contents(path), before);
+        QFile::setPermissions(path, QFile::WriteOwner);
+        {
+            CQtSettingsStore store(path);
+            EXPECT_EQ(ReadFrom(store).ThinkingTime, 10);
+            EXPECT_FALSE(store.Flush());
+        }
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        EXPECT_EQ(Contents(path), before);
 
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    {
-        CQtSettingsStore store(path);
-        store.WriteInt("View", "ThinkingTime", 5);
-        EXPECT_FALSE(store.Flush());
-    }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(Contents(path), before);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        {
+            CQtSettingsStore store(path);
+            store.WriteInt("View", "ThinkingTime", 5);
+            EXPECT_FALSE(store.Flush());
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(Contents(path), before);
+    });
 }
 
 TEST_F(SettingsFile, SeatsFromAHandEditedFileAndBackKeepWhatNothingWrites)
