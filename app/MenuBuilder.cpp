@@ -79,11 +79,7 @@ CMenuResource ParseMenuResource(std::string_view data)
 {
     CMenuResource menu;
     while (!data.empty()) {
-        const size_t end = data.find('\n');
-        std::string_view line = data.substr(0, end);
-        data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        std::string_view line = StringTable::TakeLine(data);
         const size_t depth = std::min(line.find_first_not_of('\t'), line.size());
         line.remove_prefix(depth);
         if (line.empty() || line.front() == '#')

@@ -1,5 +1,7 @@
 #include "dialogs/DialogTemplate.h"
 
+#include "resources/StringTable.h"
+
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -135,11 +137,7 @@ CTemplateParse ParseTemplates(std::string_view text)
     };
     while (!text.empty()) {
         ++lineNo;
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const std::string_view line = StringTable::TakeLine(text);
         const auto words = SplitWords(line);
         if (!words) {
             fail("unclosed quote");

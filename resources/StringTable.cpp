@@ -13,11 +13,7 @@ std::map<int, std::string> Parse(std::string_view data)
 {
     std::map<int, std::string> table;
     while (!data.empty()) {
-        const size_t end = data.find('\n');
-        std::string_view line = data.substr(0, end);
-        data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const std::string_view line = TakeLine(data);
         if (line.empty() || line.front() == '#')
             continue;
         const size_t tab = line.find('\t');
@@ -50,6 +46,16 @@ std::string Unescape(std::string_view raw)
         }
     }
     return out;
+}
+
+std::string_view TakeLine(std::string_view& data)
+{
+    const size_t end = data.find('\n');
+    std::string_view line = data.substr(0, end);
+    data = end == std::string_view::npos ? std::string_view{} : data.substr(end + 1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
 }
 
 const std::string& Load(int id)

@@ -22,6 +22,10 @@ std::string TipPart(int id);
 // \\ a backslash.
 std::string Unescape(std::string_view raw);
 
+// Takes the next line off the front of a data file's text, without its line
+// break (a Windows "\r\n" included). Call while data is not empty.
+std::string_view TakeLine(std::string_view& data);
+
 // Replaces every "%1" in text with arg.
 std::string FormatMessage(const std::string& text, const std::string& arg);
 
