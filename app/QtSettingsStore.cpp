@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -72,9 +73,21 @@ QMap<QString, QVariant> AllValues(const QSettings& settings)
     return values;
 }
 
-// Integers come back from an INI file as text.
+bool IsList(const QVariant& value)
+{
+    return value.typeId() == QMetaType::QStringList || value.typeId() == QMetaType::QVariantList;
+}
+
+// Integers come back from an INI file as text. A list of texts read from a
+// hand-written line ("a, @String(b)") comes back as the other kind of list;
+// the items are what counts.
 bool SameValue(const QVariant& a, const QVariant& b)
 {
+    if (IsList(a) && IsList(b)) {
+        const QVariantList left = a.toList();
+        const QVariantList right = b.toList();
+        return std::equal(left.cbegin(), left.cend(), right.cbegin(), right.cend(), SameValue);
+    }
     return a == b || (a.canConvert<QString>() && b.canConvert<QString>() && a.toString() == b.toString());
 }
 

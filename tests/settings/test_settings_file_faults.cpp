@@ -80,6 +80,7 @@ TEST_F(SettingsFile, ForeignLinesNeverStopTheSaving)
         {"a group ending in a slash", "[View/]\nx=1\n", ""},
         {"a stray CR before the equals sign", "", "Lead\r=1\n"},
         {"a value with nothing at all", "", "=\n"},
+        {"a list that comes back as the other kind", "[List]\nl=a, @String(b)\nm=\\0, a\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
