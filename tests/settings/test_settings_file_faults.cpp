@@ -195,7 +195,7 @@ TEST_F(SettingsFile, WriteKilledHalfWayLeavesNoScratchAfterTheNextStart)
         ASSERT_TRUE(store.Flush());
     }
     int interrupted = 0;
-    for (int kill_no = 0; kill_no < 40 && interrupted < 5; ++kill_no) {
+    for (int kill_no = 0; kill_no < 16; ++kill_no) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -206,7 +206,7 @@ TEST_F(SettingsFile, WriteKilledHalfWayLeavesNoScratchAfterTheNextStart)
                 store.Flush();
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + 7 * kill_no));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5 + 11 * kill_no));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
