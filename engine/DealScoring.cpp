@@ -21,6 +21,8 @@ void CZelDoc::EndDeal()
     } else {
         std::array<unsigned, kSeatCount> totals{};
         const int winner = MatchTotals(totals);
+        if (m_watcher)
+            m_watcher->MatchEnded();
         if (!m_ui.AskPlayAgain(StatusTexts::WinsPlayAgain(Seat(winner).Name))) {
             m_ui.PostExit();
             return;

@@ -25,6 +25,8 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
     // chooser or the score table is open) must not start a second move.
     if (m_inStep || !m_app.bPlaying)
         return;
+    if (m_watcher)
+        m_watcher->StepStarting();
     StepScope scope(m_inStep);
     CPlayer& seat = Seat(CurSeat);
     int namedSuit = SUIT_NONE;

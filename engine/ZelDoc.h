@@ -4,6 +4,7 @@
 #include "cards/Random.h"
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "engine/MatchWatcher.h"
 #include "engine/Player.h"
 #include "engine/StatusTexts.h"
 
@@ -13,6 +14,7 @@
 #include <string>
 
 class CSettingsStore;
+struct CMatchSnapshot;
 
 // The game document: the deck, the centre pile, the four seats and the state
 // of the deal in progress. It lives as long as the program runs.
@@ -62,6 +64,13 @@ public:
     // Computer move selection, for the seat at CurSeat
     CCard* ChooseMove(int& toCentre, int& namedSuit) const;
 
+    // A match taken up again: the table as the snapshot holds it, laid out
+    // for the view, the caption and status bar as they were. False, and
+    // nothing changed, when the snapshot does not fit this table.
+    bool RestoreMatch(const CMatchSnapshot& snapshot);
+    // Told before every step and at the end of every match; none by default.
+    void SetWatcher(CMatchWatcher* watcher) { m_watcher = watcher; }
+
     // Table layout
     void LayoutTable(int cx, int cy);
     CRect SuitIndicatorRect(CSize icon = {21, 21}) const;
@@ -102,6 +111,7 @@ private:
     std::string m_title;
     StatusTexts::CMoveTexts m_moveTexts;
     bool m_inStep = false;
+    CMatchWatcher* m_watcher = nullptr;
 };
 
 // Asked many times on every move, so defined where the callers can inline them.

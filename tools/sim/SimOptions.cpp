@@ -96,7 +96,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
         const bool takesValue = option == "--seed" || option == "--matches" || option == "--skills" ||
                                 option == "--active" || option == "--lead" || option == "--trumpj" ||
-                                option == "--sort";
+                                option == "--sort" || option == "--break" || option == "--break-on";
         if (!takesValue) {
             p.Fail("unknown option '" + option + "'");
             return std::nullopt;
@@ -125,6 +125,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             ok = p.Value(option, value, 0, 1, o.trumpJ);
         } else if (option == "--sort") {
             ok = p.Value(option, value, 0, 1, o.sort);
+        } else if (option == "--break") {
+            uint64_t point = 0;
+            ok = p.Number(option, value, 1, std::numeric_limits<uint64_t>::max(), point);
+            o.breakAt = point;
+        } else if (option == "--break-on") {
+            const bool known = value == "start" || value == "move" || value == "suit" || value == "scores" ||
+                               value == "again";
+            ok = known || p.Fail("--break-on: expected start, move, suit, scores or again, got '" + value + "'");
+            o.breakOn = value;
         }
         if (!ok)
             return std::nullopt;

@@ -4,12 +4,15 @@
 
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "engine/MatchSnapshot.h"
+#include "engine/MatchWatcher.h"
 #include "engine/SettingsStore.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,8 +23,8 @@ class CCard;
 // step. It is the game's screen and clock: it answers the suit chooser with
 // the advisor's suit and the play-again question with Yes until the last
 // match, writes the move log and, when asked, checks the game after every
-// move.
-class CSimulator : private CGameUi, private CClock {
+// move, or takes the match up again in a fresh document part-way.
+class CSimulator : private CGameUi, private CClock, private CMatchWatcher {
 public:
     CSimulator(const SimOptions& options, std::ostream& log);
     ~CSimulator() override;
@@ -51,7 +54,15 @@ private:
     void MoveMade(const CCardPile& dest);
     void DealDealt();
     void DealEnded();
-    void MatchEnded();
+    void CountMatch();
+
+    // --break: whether the program could be ended here, and this is the
+    // point asked for; the match is then taken up again from its text form.
+    bool AtBreakPoint(const char* kind);
+    void FlushLog();
+    void TakeUp(const CMatchSnapshot& snapshot);
+    void StepStarting() override;
+    void MatchEnded() override {}
 
     // The invariants of --check; Fail also ends a run that cannot go on.
     void Fail(const std::string& what);
@@ -76,8 +87,8 @@ private:
     void BeginWaitCursor() override {}
     void EndWaitCursor() override {}
     void Beep(BeepKind) override {}
-    int ChooseSuit() override { return m_advisedSuit; }
-    void ShowScores() override { DealEnded(); }
+    int ChooseSuit() override;
+    void ShowScores() override;
     bool AskPlayAgain(const std::string& message) override;
     void PostExit() override { m_exitPosted = true; }
     // The clock: one millisecond a reading.
@@ -85,6 +96,7 @@ private:
 
     SimOptions m_options;
     std::ostream& m_log;
+    std::ostringstream m_pending;
     CMemorySettings m_store;
     CAppState m_app;
     std::unique_ptr<CZelDoc> m_doc;
@@ -100,6 +112,12 @@ private:
     bool m_exitPosted = false;
     bool m_failed = false;
     std::string m_error;
+
+    uint64_t m_points = 0;     // points where the program could be ended, so far
+    bool m_broken = false;     // the match has been taken up again
+    bool m_abandoning = false; // the step in progress is one the break cut short
+    CMatchSnapshot m_beforeStep;
+    std::string m_breakKind;
 
     std::array<unsigned, 4> m_wins{};
     std::array<std::vector<unsigned>, 4> m_totals;
