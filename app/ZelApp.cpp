@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 
 #include <QSessionManager>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <ctime>
@@ -37,7 +38,8 @@ CZelApp::~CZelApp() = default;
 
 int CZelApp::Run()
 {
-    m_program = std::make_unique<CZelProgram>(std::make_unique<CQtSettingsStore>(), PackSeed());
+    m_program = std::make_unique<CZelProgram>(std::make_unique<CQtSettingsStore>(), PackSeed(),
+                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     connect(m_program.get(), &CZelProgram::Finished, this, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(this, &QGuiApplication::commitDataRequest, m_program.get(),
             [this](QSessionManager&) { m_program->CommitData(); });

@@ -8,6 +8,7 @@
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
+#include "dialogs/StatsDlg.h"
 #include "table/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "resources/art/CardImages.h"
@@ -23,6 +24,7 @@
 #include <QFontMetrics>
 #include <QLayout>
 #include <QPalette>
+#include <QRandomGenerator>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -35,10 +37,13 @@ uint32_t ToColorRef(const QColor& c)
            static_cast<uint32_t>(c.blue()) << 16;
 }
 
+// Never 0, which the record reads as no match.
+uint64_t NewMatchId() { return QRandomGenerator::global()->generate64() | 1u; }
+
 } // namespace
 
-CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed)
-    : m_store(std::move(store)), m_seed(seed)
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
+    : m_store(std::move(store)), m_seed(seed), m_files(std::move(dataFolder))
 {
 }
 
@@ -79,8 +84,16 @@ bool CZelProgram::InitInstance()
     QApplication::instance()->installEventFilter(this);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
 
-    m_app.DealNo = 1;
-    m_doc->NewGame();
+    m_doc->SetWatcher(this);
+    m_stats = m_files.LoadStatistics();
+    const std::optional<CMatchSnapshot> kept = m_files.LoadMatch(*m_doc);
+    if (kept && m_doc->RestoreMatch(*kept)) {
+        m_matchId = kept->matchId;
+    } else {
+        m_matchId = NewMatchId();
+        m_app.DealNo = 1;
+        m_doc->NewGame();
+    }
     m_frame->show();
     AfterEvent();
     return true;
@@ -93,6 +106,7 @@ void CZelProgram::ExitInstance()
     m_ended = true;
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
+    KeepMatch();
     m_view->SetDocument(nullptr);
     m_doc.reset(); // stores the seats
     WriteOptions(*m_store, m_app.Opt);
@@ -104,6 +118,7 @@ void CZelProgram::CommitData()
     if (m_ended || !m_doc)
         return;
     m_frame->StoreLayout();
+    KeepMatch();
     m_doc->SaveSeats();
     WriteOptions(*m_store, m_app.Opt);
     m_store->Flush();
@@ -200,6 +215,9 @@ void CZelProgram::OnCommand(int id)
     case ID_GAME_SCORE:
         ShowScoreTable();
         break;
+    case ID_GAME_STATS:
+        ShowStatistics();
+        break;
     case ID_VIEW_SORT:
         m_doc->ToggleSort();
         break;
@@ -251,8 +269,65 @@ void CZelProgram::OnCommand(int id)
 
 void CZelProgram::NewMatch()
 {
+    m_matchId = NewMatchId();
     m_app.DealNo = 1;
     m_doc->NewGame();
+}
+
+// --- The match and the record ------------------------------------------------
+
+void CZelProgram::StepStarting() { m_beforeStep = TakeSnapshot(*m_doc, m_matchId); }
+
+// The record follows at once, so that it does not hang on the program
+// ending well.
+void CZelProgram::MatchEnded()
+{
+    std::array<unsigned, kSeatCount> totals{};
+    const int winner = m_doc->MatchTotals(totals);
+    std::array<int, kSeatCount> byseat{-1, -1, -1, -1};
+    for (int i = 0; i < kSeatCount; ++i)
+        if (m_doc->Seat(i).bActive)
+            byseat[static_cast<size_t>(i)] = static_cast<int>(totals[static_cast<size_t>(i)]);
+    if (m_stats.RecordMatch(CStatistics::TableKey(*m_doc), m_matchId, byseat, winner))
+        m_files.SaveStatistics(m_stats);
+    m_matchId = NewMatchId();
+}
+
+// Between two steps the match is kept as it stands; while a step runs (the
+// end came with a question open) as it stood before that step, which is
+// also what is kept when the step was cut short into a position no game
+// reaches. A finished match leaves nothing to take up.
+void CZelProgram::KeepMatch()
+{
+    if (!m_doc)
+        return;
+    if (m_app.DealNo < 1 || m_app.DealNo > kDealsPerMatch) {
+        m_files.ForgetMatch();
+        return;
+    }
+    CMatchSnapshot snapshot = m_doc->InStep() ? m_beforeStep : TakeSnapshot(*m_doc, m_matchId);
+    std::string error;
+    if (!SnapshotFits(snapshot, *m_doc, error))
+        snapshot = m_beforeStep;
+    if (SnapshotFits(snapshot, *m_doc, error))
+        m_files.SaveMatch(snapshot);
+}
+
+// New players or rules end the match in play: its finished deals count.
+void CZelProgram::GiveUpMatch()
+{
+    if (m_app.DealNo > 1 && m_stats.RecordUnfinished(CStatistics::TableKey(*m_doc), m_matchId, m_app.DealNo - 1))
+        m_files.SaveStatistics(m_stats);
+}
+
+void CZelProgram::ShowStatistics()
+{
+    CStatsDlg dialog(m_stats, *m_doc, m_app.DealNo, m_frame.get());
+    dialog.exec();
+    if (!dialog.Cleared())
+        return;
+    m_stats = dialog.Statistics();
+    m_files.SaveStatistics(m_stats);
 }
 
 void CZelProgram::Repaint() { m_view->UpdateAllViews(); }
@@ -288,6 +363,7 @@ void CZelProgram::ChoosePlayers()
     connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("commands.html")); });
     if (sheet.exec() != QDialog::Accepted)
         return;
+    GiveUpMatch();
     WriteSeatValues(sheet.Seats(), m_doc->Seats);
     NewMatch();
 }
@@ -305,6 +381,7 @@ void CZelProgram::ChooseRules()
     connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("rules.html")); });
     if (sheet.exec() != QDialog::Accepted)
         return;
+    GiveUpMatch();
     if (sheet.Lead() >= 0)
         m_app.Opt.Lead = sheet.Lead();
     m_app.Opt.TrumpJ = sheet.TrumpJ();

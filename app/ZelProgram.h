@@ -1,7 +1,11 @@
 #pragma once
 
 #include "engine/AppState.h"
+#include "engine/MatchSnapshot.h"
+#include "engine/MatchWatcher.h"
+#include "engine/Statistics.h"
 #include "app/HelpWindow.h"
+#include "app/MatchFiles.h"
 #include "app/TurnTimer.h"
 #include "table/ZelView.h"
 
@@ -20,19 +24,23 @@ class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
-// the document, the main window with its view, and the turn driver.
-class CZelProgram : public QObject, public CViewHost {
+// the document, the main window with its view, and the turn driver; and
+// the match and the player's record kept beyond the end of the program.
+class CZelProgram : public QObject, public CViewHost, private CMatchWatcher {
     Q_OBJECT
 public:
-    // seed: the pack's seed; the calendar time when none is given.
-    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed);
+    // seed: the pack's seed. dataFolder: where the match in play and the
+    // record are kept; empty keeps nothing.
+    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {});
     ~CZelProgram() override;
 
     // Start-up: options read, images loaded, document, window and view
-    // created, the first deal prepared and the window shown.
+    // created, the match kept at the last end taken up or else the first
+    // deal prepared, and the window shown.
     bool InitInstance();
-    // The end: the document stores the seats, then the options are written
-    // and the store flushed. Runs once; later calls do nothing.
+    // The end: the match in play is kept, the document stores the seats,
+    // then the options are written and the store flushed. Runs once; later
+    // calls do nothing.
     void ExitInstance();
     // The desktop session is ending: everything the end would write is
     // written now, in case the program is not given the chance to end.
@@ -63,6 +71,9 @@ public:
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
+    const CStatistics& Statistics() const { return m_stats; }
+    CMatchFiles& Files() { return m_files; }
+    uint64_t MatchId() const { return m_matchId; }
 
 protected:
     // Input of any kind starts the next pause on the human's turn, after
@@ -74,6 +85,13 @@ signals:
     void Finished();
 
 private:
+    // The match and the record
+    void StepStarting() override;
+    void MatchEnded() override;
+    void KeepMatch();
+    void GiveUpMatch();
+    void ShowStatistics();
+
     void OnFrameClosed();
     void NewMatch();
     void Repaint();
@@ -103,4 +121,9 @@ private:
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
     bool m_ended = false;
+
+    CMatchFiles m_files;
+    CStatistics m_stats;
+    uint64_t m_matchId = 0;
+    CMatchSnapshot m_beforeStep; // the last whole state, kept while a step runs
 };

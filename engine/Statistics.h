@@ -56,7 +56,14 @@ public:
     const CStatsRecord& Table(const std::string& key) const;
     const std::map<std::string, CStatsRecord>& Tables() const { return m_tables; }
     uint64_t LastRecorded() const { return m_lastRecorded; }
-    void Reset() { *this = CStatistics(); }
+    // Starts the record again. The match recorded last stays known, so that
+    // taking it up again does not count it anew.
+    void Reset()
+    {
+        const uint64_t last = m_lastRecorded;
+        *this = CStatistics();
+        m_lastRecorded = last;
+    }
 
     // The text form, versioned; parsing accepts only that form, with every
     // count and value in range.
