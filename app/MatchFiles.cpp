@@ -81,7 +81,9 @@ bool WriteWhole(const QString& path, const std::string& text)
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QByteArray bytes = QByteArray::fromStdString(text);
-    if (file.write(bytes) != bytes.size()) {
+    // The commit of this Qt renames a file whose last write failed (a full
+    // disk) and reports success; the write is checked before the commit.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
         file.cancelWriting();
         return false;
     }
