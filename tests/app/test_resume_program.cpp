@@ -1,0 +1,153 @@
+// The program keeps the match in play at its end and takes it up at the
+// next start; a match's end is recorded once, however often it is taken up.
+#include "ProgramFixture.h"
+#include "tests/support/FakeUi.h"
+
+#include "app/CommandIds.h"
+#include "app/MatchFiles.h"
+#include "engine/MatchSnapshot.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+struct ResumeProgram : ProgramFixture {
+    QTemporaryDir dir;
+    ResumeProgram() { dataFolder = dir.path(); }
+
+    // Ends the program as the user does; before it starts again, between()
+    // may change what it left.
+    void Restart(uint32_t seed, const std::function<void()>& between = {})
+    {
+        if (program && !program->Ended())
+            Frame()->close();
+        program.reset();
+        if (between)
+            between();
+        Start(seed);
+    }
+    std::string Kept() const
+    {
+        QFile f(dir.filePath("match.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }
+};
+
+// A match played headless, with the program's seats and rules, up to the
+// last move of its twelfth deal.
+CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
+{
+    CAppState app;
+    app.Opt.AnimationSpeed = 0;
+    CMemorySettings store;
+    CFakeUi ui;
+    CFakeClock clock;
+    CZelDoc doc(app, store, ui, clock, 21);
+    doc.LayoutTable(954, 640);
+    app.DealNo = 1;
+    doc.NewGame();
+    while (!(app.DealNo == kDealsPerMatch && doc.MoveNo == 52)) {
+        if (!app.bPlaying) {
+            doc.StartDeal();
+            continue;
+        }
+        int toCentre = 1;
+        int suit = SUIT_NONE;
+        CCard* card = doc.Seat(doc.CurSeat).bComputer ? nullptr : doc.ChooseMove(toCentre, suit);
+        ui.suitAnswer = suit < 0 ? 0 : suit;
+        doc.PlayCard(card, toCentre);
+    }
+    return TakeSnapshot(doc, matchId);
+}
+
+void Put(const QString& path, const std::string& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(text));
+}
+
+} // namespace
+
+TEST_F(ResumeProgram, TheMatchInPlayComesBackAtTheNextStart)
+{
+    Start(7);
+    program->OnCommand(ID_GAME_START);
+    WaitForHumanTurn();
+    Doc().PlayCard(Human().Hand.At(0), 0);
+    WaitForHumanTurn();
+    const CMatchSnapshot before = TakeSnapshot(Doc(), program->MatchId());
+    const QString caption = Frame()->windowTitle();
+    Restart(12345);
+    EXPECT_EQ(TakeSnapshot(Doc(), program->MatchId()), before);
+    EXPECT_EQ(Frame()->windowTitle(), caption);
+    EXPECT_EQ(App().bPlaying, 1);
+    // The human's turn goes on: a card put down is the next move.
+    const unsigned moveNo = Doc().MoveNo;
+    Doc().PlayCard(Human().Hand.At(0), 0);
+    EXPECT_EQ(Doc().MoveNo, moveNo + 1);
+}
+
+// The desktop session ends while the suit chooser is open: what is kept is
+// the table before the move that opened it.
+TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheStateBeforeThatMove)
+{
+    Start(7);
+    program->OnCommand(ID_GAME_START);
+    WaitForHumanTurn();
+    while (Doc().Centre.IsEmpty()) {
+        Doc().PlayCard(Human().Hand.At(0), 0);
+        WaitForHumanTurn();
+    }
+    // Give the human a card of the top card's rank from the deck, in place
+    // of one of the hand's: a position like any other.
+    CZelDoc& d = Doc();
+    const int rank = d.Centre.TopCard()->Rank();
+    CCard* same = nullptr;
+    for (const auto& c : d.Deck)
+        if (c->Rank() == rank)
+            same = c.get();
+    ASSERT_TRUE(same) << "no card of the rank left in the deck";
+    std::unique_ptr<CCard> out = Human().Hand.RemoveCard(Human().Hand.At(0));
+    std::unique_ptr<CCard> in = d.Deck.RemoveCard(same);
+    out->bFaceUp = 0;
+    out->Hint = HINT_NONE;
+    in->bFaceUp = 1;
+    CCard* named = in.get();
+    Human().Hand.AddCard(std::move(in));
+    d.Deck.AddCard(std::move(out));
+    const std::string before = SnapshotText(TakeSnapshot(d, program->MatchId()));
+
+    bool committed = false;
+    QTimer::singleShot(50, [&] {
+        ASSERT_TRUE(d.InStep());
+        program->CommitData();
+        committed = true;
+        AnswerModal();
+    });
+    d.PlayCard(named, 1);
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(Kept(), before);
+}
+
+TEST_F(ResumeProgram, AMatchEndIsRecordedOnceEvenWhenTheMatchIsTakenUpAgain)
+{
+    const CMatchSnapshot last = BeforeTheLastMove(777);
+    for (int run = 0; run < 2; ++run) {
+        Restart(3, [&] { Put(dir.filePath("match.txt"), SnapshotText(last)); });
+        ASSERT_EQ(program->MatchId(), 777u);
+        EXPECT_EQ(Frame()->windowTitle().left(4), "#12 ");
+        AnsweringModals([this] {
+            if (!Doc().Seat(Doc().CurSeat).bComputer)
+                Doc().PlayCard(Human().Hand.At(0), 0);
+            ASSERT_TRUE(WaitUntil([this] { return App().DealNo == 1; })) << "the match did not end";
+        });
+        EXPECT_EQ(program->Statistics().Overall().matches, 1u) << "run " << run;
+        EXPECT_EQ(program->Statistics().Overall().deals, 12u) << "run " << run;
+    }
+    Restart(4);
+    EXPECT_EQ(program->Statistics().Overall().matches, 1u);
+    EXPECT_NE(program->MatchId(), 777u);
+}
