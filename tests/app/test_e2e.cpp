@@ -125,69 +125,89 @@ struct EndToEnd : ::testing::Test {
     {
         Tool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
     }
+
+    // Fast computer seats and no glides, so that a deal takes seconds.
+    void WriteFastSettings()
+    {
+        QDir().mkpath(home.path() + "/config/Tobrenn");
+        QFile conf(SettingsPath());
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[View]\nThinkingTime=1\nAnimationSpeed=0\n");
+    }
+
+    // Starts the program and waits for its window; its frame.
+    QRect StartGame(QProcess& game)
+    {
+        game.setProcessEnvironment(env);
+        game.start(ZELVINE_BINARY, {});
+        EXPECT_TRUE(game.waitForStarted());
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window = FindWindow("Zelvine")) && waited.elapsed() < 15000)
+            QThread::msleep(50);
+        EXPECT_TRUE(window) << "the game window never appeared";
+        return window ? Geometry(*window) : QRect();
+    }
+
+    QString Caption() { return Tool({"getwindowname", *window}).value_or(""); }
+
+    // Starts the deal with F2 and right-clicks the human's leftmost card
+    // until the deal is scored, then closes the score table.
+    void PlayTheDeal(const QRect& frame)
+    {
+        // Focus the window with a press on the bare table, then start with F2.
+        ClickAt(frame.topLeft() + QPoint(400, 300), 1);
+        Tool({"key", "F2"});
+        // A face-down card is always allowed, and presses on the computers'
+        // turns are ignored.
+        const QPoint firstCard(frame.left() + (frame.width() - 240) / 2 + 10,
+                               frame.bottom() + 1 - kStatusBarHeight - 82);
+        std::optional<QString> scores;
+        for (int press = 0; press < 400 && !scores; ++press) {
+            ClickAt(firstCard, 3);
+            QThread::msleep(100);
+            scores = FindWindow("得点");
+        }
+        ASSERT_TRUE(scores) << "the deal never ended";
+
+        const QRect table = Geometry(*scores);
+        ClickAt(table.topLeft() + QPoint(5, 5), 1);
+        Tool({"key", "Return"});
+        QElapsedTimer waited;
+        waited.start();
+        while (FindWindow("得点") && waited.elapsed() < 5000)
+            QThread::msleep(50);
+        EXPECT_FALSE(FindWindow("得点")) << "the score table did not close";
+    }
+
+    // ゲーム(&G), then its item ゲームの終了(&X); the program must end well.
+    void LeaveThroughTheMenu(QProcess& game, const QRect& frame)
+    {
+        ClickAt(frame.topLeft() + QPoint(30, 8), 1);
+        QThread::msleep(300);
+        Tool({"key", "x"});
+        ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
+        const QString errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000);
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    }
+
+    std::optional<QString> window;
 };
 
 } // namespace
 
 TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 {
-    // Fast computer seats and no glides, so that the deal takes seconds.
-    QDir().mkpath(home.path() + "/config/Tobrenn");
-    {
-        QFile conf(SettingsPath());
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("[View]\nThinkingTime=1\nAnimationSpeed=0\n");
-    }
-
+    WriteFastSettings();
     QProcess game;
-    game.setProcessEnvironment(env);
-    game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
-
-    std::optional<QString> window;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window = FindWindow("Zelvine")) && waited.elapsed() < 15000)
-        QThread::msleep(50);
-    ASSERT_TRUE(window) << "the game window never appeared";
-    const QRect frame = Geometry(*window);
+    const QRect frame = StartGame(game);
+    ASSERT_TRUE(window);
     ASSERT_EQ(frame.size(), QSize(954, 720));
     // The window is centred; the view fills its width above the status bar.
     EXPECT_EQ(frame.topLeft(), QPoint((kScreenWidth - 954) / 2, (kScreenHeight - 720) / 2));
-
-    // Focus the window with a press on the bare table, then start with F2.
-    ClickAt(frame.topLeft() + QPoint(400, 300), 1);
-    Tool({"key", "F2"});
-
-    // Right-click the human's leftmost card until the deal is scored: a
-    // face-down card is always allowed, and presses on the computers'
-    // turns are ignored.
-    const QPoint firstCard(frame.left() + (frame.width() - 240) / 2 + 10,
-                           frame.bottom() + 1 - kStatusBarHeight - 82);
-    std::optional<QString> scores;
-    for (int press = 0; press < 400 && !scores; ++press) {
-        ClickAt(firstCard, 3);
-        QThread::msleep(100);
-        scores = FindWindow("得点");
-    }
-    ASSERT_TRUE(scores) << "the deal never ended";
-
-    const QRect table = Geometry(*scores);
-    ClickAt(table.topLeft() + QPoint(5, 5), 1);
-    Tool({"key", "Return"});
-    waited.restart();
-    while (FindWindow("得点") && waited.elapsed() < 5000)
-        QThread::msleep(50);
-    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close";
-
-    // ゲーム(&G), then its item ゲームの終了(&X).
-    ClickAt(frame.topLeft() + QPoint(30, 8), 1);
-    QThread::msleep(300);
-    Tool({"key", "x"});
-    ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000);
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    PlayTheDeal(frame);
+    LeaveThroughTheMenu(game, frame);
 
     QSettings stored(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
@@ -195,4 +215,43 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 1);
     EXPECT_EQ(stored.value("Players/Player4").toString(), "わたし");
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
+}
+
+// The match survives the end of the program: the second deal comes back.
+// With the kept files damaged the game starts a fresh match, and keeps
+// them aside.
+TEST_F(EndToEnd, TheMatchComesBackAfterLeavingAndAFreshOneWhenItsFileIsDamaged)
+{
+    WriteFastSettings();
+    {
+        QProcess game;
+        const QRect frame = StartGame(game);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Caption(), "#1 - Zelvine(ゼルヴィン)");
+        PlayTheDeal(frame);
+        LeaveThroughTheMenu(game, frame);
+    }
+    const QString data = home.path() + "/.local/share/Tobrenn/Zelvine";
+    ASSERT_TRUE(QFile::exists(data + "/match.txt"));
+    {
+        QProcess game;
+        const QRect frame = StartGame(game);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Caption(), "#2 - Zelvine(ゼルヴィン)");
+        LeaveThroughTheMenu(game, frame);
+    }
+    for (const QString name : {"match.txt", "statistics.txt"}) {
+        QFile file(data + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+    }
+    {
+        QProcess game;
+        const QRect frame = StartGame(game);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Caption(), "#1 - Zelvine(ゼルヴィン)");
+        LeaveThroughTheMenu(game, frame);
+    }
+    EXPECT_EQ(QDir(data).entryList({"match.txt.bad-*"}).size(), 1);
+    EXPECT_EQ(QDir(data).entryList({"statistics.txt.bad-*"}).size(), 1);
 }
