@@ -103,8 +103,7 @@ void CStatsChart::paintEvent(QPaintEvent*)
     const int half = height() / 2;
 
     // Top half: the history of this table.
-    QRect frame(fm.horizontalAdvance(QStringLiteral("0000")) + 6, line + 4, width() - 1, half - line - 8);
-    frame.setRight(width() - 8);
+    QRect frame(QPoint(fm.horizontalAdvance(QStringLiteral("0000")) + 6, line + 4), QPoint(width() - 8, half - line - 6));
     p.setPen(Qt::black);
     p.drawText(QRect(4, 2, width() - 8, line), Qt::AlignLeft, Text(StringTable::FormatMessage(LoadString(IDS_HISTORY), std::to_string(m_history.size()))));
     double top = 0;
@@ -118,8 +117,8 @@ void CStatsChart::paintEvent(QPaintEvent*)
     p.setPen(Qt::gray);
     p.drawRect(frame.adjusted(0, 0, -1, -1));
     p.setPen(Qt::black);
-    p.drawText(QRect(0, frame.top() - line / 2, frame.left() - 3, line), Qt::AlignRight, QString::number(top, 'f', 0));
-    p.drawText(QRect(0, frame.bottom() - line / 2, frame.left() - 3, line), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, frame.top(), frame.left() - 3, line), Qt::AlignRight, QString::number(top, 'f', 0));
+    p.drawText(QRect(0, frame.bottom() - line, frame.left() - 3, line), Qt::AlignRight, QStringLiteral("0"));
     CPlot history(p, frame.adjusted(2, 2, -2, -2), top, static_cast<int>(m_history.size()));
     history.Line(others, QColor(192, 0, 0));
     history.Line(human, kSeatColours[kHumanSeat]);
@@ -130,7 +129,7 @@ void CStatsChart::paintEvent(QPaintEvent*)
                Text(LoadString(IDS_OPPONENTS)));
 
     // Bottom half: the match in play, deal by deal.
-    QRect match(frame.left(), half + line + 4, frame.width(), height() - half - 2 * line - 10);
+    QRect match(QPoint(frame.left(), half + line + 4), QPoint(frame.right(), height() - line - 6));
     p.setPen(Qt::black);
     p.drawText(QRect(4, half + 2, width() - 8, line), Qt::AlignLeft, Text(LoadString(IDS_RUNNING)));
     double most = 0;
@@ -140,8 +139,8 @@ void CStatsChart::paintEvent(QPaintEvent*)
     p.setPen(Qt::gray);
     p.drawRect(match.adjusted(0, 0, -1, -1));
     p.setPen(Qt::black);
-    p.drawText(QRect(0, match.top() - line / 2, match.left() - 3, line), Qt::AlignRight, QString::number(most, 'f', 0));
-    p.drawText(QRect(0, match.bottom() - line / 2, match.left() - 3, line), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, match.top(), match.left() - 3, line), Qt::AlignRight, QString::number(most, 'f', 0));
+    p.drawText(QRect(0, match.bottom() - line, match.left() - 3, line), Qt::AlignRight, QStringLiteral("0"));
     CPlot running(p, match.adjusted(2, 2, -2, -2), most, kDealsPerMatch);
     int x = match.left();
     for (size_t i = 0; i < m_running.size(); ++i) {
@@ -149,7 +148,7 @@ void CStatsChart::paintEvent(QPaintEvent*)
         std::vector<double> values{0.0};
         for (unsigned t : r.totals)
             values.push_back(t);
-        const QColor colour = kSeatColours[std::min(i, kSeatColours.size() - 1)];
+        const QColor colour = kSeatColours[static_cast<size_t>(r.seat)];
         running.Line(values, colour);
         p.setPen(colour);
         const QString name = Text(r.name);
@@ -185,7 +184,7 @@ CStatsDlg::CStatsDlg(CStatistics stats, const CZelDoc& doc, unsigned dealNo, QWi
     for (const CPlayer& seat : doc.Seats) {
         if (!seat.bActive)
             continue;
-        CStatsChart::Running r{seat.Name, {}};
+        CStatsChart::Running r{seat.SeatNo - 1, seat.Name, {}};
         unsigned sum = 0;
         for (unsigned d = 0; d < finished; ++d)
             r.totals.push_back(sum += seat.DealScore[d]);

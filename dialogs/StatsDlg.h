@@ -19,6 +19,7 @@ class CStatsChart : public QWidget {
     Q_OBJECT
 public:
     struct Running {
+        int seat = 0;
         std::string name;
         std::vector<unsigned> totals; // after deal 1, 2, ...
     };

@@ -1,0 +1,78 @@
+#include "dialogs/StatsDlg.h"
+#include "dialogs/TemplateBuilder.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeUi.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StatsDlgTest : ::testing::Test {
+    CAppState app;
+    CMemorySettings store;
+    CFakeUi ui;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+    CStatistics stats;
+
+    StatsDlgTest()
+    {
+        store.WriteInt("Players", "Skill1", 2);
+        store.WriteInt("Players", "Active3", 0);
+        doc = std::make_unique<CZelDoc>(app, store, ui, clock, 1);
+        const std::string table = CStatistics::TableKey(*doc);
+        stats.RecordMatch(table, 1, {100, 90, -1, 80}, kHumanSeat);
+        stats.RecordMatch(table, 2, {100, 90, -1, 95}, 1);
+        stats.RecordMatch("0,0,0", 3, {100, 90, 70, 60}, kHumanSeat);
+    }
+    static QString Text(QWidget& dlg, int id) { return FindControl<QLabel>(&dlg, id)->text(); }
+    // The seven rows of one column: 1060.. this table, 1070.. overall.
+    static std::vector<QString> Column(QWidget& dlg, int first)
+    {
+        std::vector<QString> rows;
+        for (int i = 0; i < 7; ++i)
+            rows.push_back(Text(dlg, first + i));
+        return rows;
+    }
+    // Answers the question the reset asks.
+    static void Answer(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(StatsDlgTest, ShowsThisTableBesideAllTables)
+{
+    CStatsDlg dlg(stats, *doc, 1);
+    EXPECT_EQ(Text(dlg, 1050), "左側 名人・向かい側 入門・右側 休み");
+    EXPECT_EQ(Column(dlg, 1060), (std::vector<QString>{"2", "1", "24", "80", "87.5", "0", "1"}));
+    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"3", "2", "36", "60", "78.3", "1", "1"}));
+}
+
+TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
+{
+    CStatsDlg dlg(stats, *doc, 1);
+    auto* reset = FindControl<QPushButton>(&dlg, 1081);
+    ASSERT_TRUE(reset);
+    Answer(QMessageBox::No);
+    reset->click();
+    EXPECT_FALSE(dlg.Cleared());
+    EXPECT_EQ(dlg.Statistics(), stats);
+    Answer(QMessageBox::Yes);
+    reset->click();
+    EXPECT_TRUE(dlg.Cleared());
+    EXPECT_EQ(dlg.Statistics().Overall().matches, 0u);
+    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
+}
