@@ -3,6 +3,9 @@
 #include "tests/engine/EngineTable.h"
 
 #include <functional>
+// GCC 12 with the sanitizers warns about the standard library's own regex
+// code.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 
 namespace {
