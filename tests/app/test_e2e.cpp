@@ -24,28 +24,28 @@ constexpr int kStatusBarHeight = 22; // the status bar under the table
 
 class CVirtualDisplay {
 public:
-    // Tries display numbers until an X server comes up; false when none.
+    // Has the X server choose a free display and say which, so that tests
+    // running side by side never share one; false when none comes up.
     bool Start()
     {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         if (xvfb.isEmpty())
             return false;
-        for (int n = 87; n < 100; ++n) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_server.start(xvfb, {QString(":%1").arg(n), "-screen", "0",
-                                  QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), "-nolisten", "tcp"});
-            for (int wait = 0; wait < 60 && m_server.state() != QProcess::NotRunning; ++wait) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
-                    m_display = QString(":%1").arg(n);
-                    return true;
-                }
-                QThread::msleep(50);
-            }
-            m_server.kill();
-            m_server.waitForFinished();
+        m_server.start(xvfb, {"-displayfd", "1", "-screen", "0",
+                              QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), "-nolisten", "tcp"});
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains('\n') && waited.elapsed() < 10000 && m_server.state() != QProcess::NotRunning) {
+            m_server.waitForReadyRead(100);
+            said += m_server.readAllStandardOutput();
         }
-        return false;
+        bool ok = false;
+        const int n = said.trimmed().toInt(&ok);
+        if (!ok)
+            return false;
+        m_display = QString(":%1").arg(n);
+        return true;
     }
     ~CVirtualDisplay()
     {
