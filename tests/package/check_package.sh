@@ -105,7 +105,8 @@ step_manpage() {
 
 # Waits up to $2 tenths of a second for a visible window whose name holds
 # $1; the display is our own, so every window on it is the game's. The
-# names are compared here: xdotool's own name search misses Japanese.
+# names are compared here: xdotool's pattern search did not match the
+# Japanese titles.
 wait_window() {
     waited=0
     while [ $waited -lt "$2" ]; do
