@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <memory>
 
@@ -19,5 +20,6 @@ public:
     CZelProgram* Program() const { return m_program.get(); }
 
 private:
+    QTranslator m_qtTranslations;
     std::unique_ptr<CZelProgram> m_program;
 };

@@ -14,4 +14,3 @@ target_link_libraries(zelvine PRIVATE zelwindow)
 
 include(GNUInstallDirs)
 install(TARGETS zelvine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/zelvine.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

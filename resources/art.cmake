@@ -51,5 +51,5 @@ qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${ze
 
 foreach(size ${zel_art_icon_sizes})
   install(FILES ${zel_art_dir}/icon-${size}.png
-          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME zelvine.png)
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${ZELVINE_APP_ID}.png)
 endforeach()
