@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class CEndSignals;
 class CHelpWindow;
 class CMainFrame;
 class CSettingsStore;
@@ -45,6 +46,9 @@ public:
     void UpdateCommandStates();
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
+    // The end was asked for (close box, exit command, signal) while a step
+    // ran or a window was open in front; it follows once they are done.
+    bool EndPending() const { return m_endPending; }
 
     // The table view's host
     void SetPaneText(int pane, const std::string& text) override;
@@ -75,6 +79,9 @@ signals:
 
 private:
     void OnFrameClosed();
+    bool StepRunning() const;
+    void OnEndSignal();
+    void EndWhenFree();
     void NewMatch();
     void Repaint();
     // The application's commands
@@ -102,5 +109,7 @@ private:
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
+    std::unique_ptr<CEndSignals> m_signals;
+    bool m_endPending = false;
     bool m_ended = false;
 };
