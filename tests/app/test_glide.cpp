@@ -17,7 +17,7 @@
 
 namespace {
 
-struct GlideTest : ProgramFixture {
+struct GlideWindow : ProgramFixture {
     // Quick computer seats and no glides until a test turns them on.
     void StartAtHumansTurn()
     {
@@ -113,7 +113,7 @@ CCard* GiveSuitNamer(CZelDoc& doc)
 // The suit chooser closes over the deck and the centre pile; the drawn card
 // then glides. Neither the glide's pictures nor the table afterwards may
 // show anything of the chooser, and the indicator shows the suit just named.
-TEST_F(GlideTest, ClosedSuitChooserLeavesNothingOnTheTable)
+TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
     // The human needs a card on the centre pile to match.
@@ -166,7 +166,7 @@ TEST_F(GlideTest, ClosedSuitChooserLeavesNothingOnTheTable)
 }
 
 // The score table and the match-end question close inside a step as well.
-TEST_F(GlideTest, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
+TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::pair<const char*, std::function<void()>>> modals{
@@ -196,7 +196,7 @@ TEST_F(GlideTest, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
 
 // While cards glide the window serves its paints; a command that arrives
 // then is not run inside the step.
-TEST_F(GlideTest, PaintsAreServedWhileACardGlides)
+TEST_F(GlideWindow, PaintsAreServedWhileACardGlides)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
     App().Opt.AnimationSpeed = 3;
@@ -232,14 +232,14 @@ TEST_F(GlideTest, PaintsAreServedWhileACardGlides)
 // The end asked for in the middle of a glide, by the human's move or by a
 // computer's, comes once that step is over: nothing is lost, no other step
 // begins, and the settings are written as the exit command writes them.
-TEST_F(GlideTest, EndAskedForDuringAGlideFollowsTheStep)
+TEST_F(GlideWindow, EndAskedForDuringAGlideFollowsTheStep)
 {
-    const std::vector<std::pair<const char*, std::function<void(GlideTest&)>>> ends{
-        {"close box", [](GlideTest& t) { t.Frame()->close(); }},
-        {"exit command", [](GlideTest& t) { t.program->OnCommand(ID_APP_EXIT); }},
-        {"SIGTERM", [](GlideTest&) { std::raise(SIGTERM); }},
-        {"SIGINT", [](GlideTest&) { std::raise(SIGINT); }},
-        {"SIGHUP", [](GlideTest&) { std::raise(SIGHUP); }},
+    const std::vector<std::pair<const char*, std::function<void(GlideWindow&)>>> ends{
+        {"close box", [](GlideWindow& t) { t.Frame()->close(); }},
+        {"exit command", [](GlideWindow& t) { t.program->OnCommand(ID_APP_EXIT); }},
+        {"SIGTERM", [](GlideWindow&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](GlideWindow&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](GlideWindow&) { std::raise(SIGHUP); }},
     };
     for (const auto& [name, askEnd] : ends) {
         for (bool humanMoves : {true, false}) {
@@ -288,7 +288,7 @@ TEST_F(GlideTest, EndAskedForDuringAGlideFollowsTheStep)
 
 // Between steps a signal ends the program at once; a dialog that a command
 // opened is cancelled first.
-TEST_F(GlideTest, SignalBetweenStepsEndsAtOnceCancellingACommandsDialog)
+TEST_F(GlideWindow, SignalBetweenStepsEndsAtOnceCancellingACommandsDialog)
 {
     for (bool dialogOpen : {false, true}) {
         SCOPED_TRACE(dialogOpen ? "a dialog open" : "nothing open");
