@@ -46,9 +46,6 @@ public:
     void UpdateCommandStates();
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
-    // The end was asked for (close box, exit command, signal) while a step
-    // ran or a window was open in front; it follows once they are done.
-    bool EndPending() const { return m_endPending; }
 
     // The table view's host
     void SetPaneText(int pane, const std::string& text) override;
@@ -110,6 +107,8 @@ private:
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
     std::unique_ptr<CEndSignals> m_signals;
+    // The end was asked for (close box, exit command, signal) while a step
+    // ran or a window was open in front; it follows once they are done.
     bool m_endPending = false;
     bool m_ended = false;
 };
