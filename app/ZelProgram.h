@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class CEndSignals;
 class CHelpWindow;
 class CMainFrame;
 class CSettingsStore;
@@ -75,6 +76,9 @@ signals:
 
 private:
     void OnFrameClosed();
+    bool StepRunning() const;
+    void OnEndSignal();
+    void EndWhenFree();
     void NewMatch();
     void Repaint();
     // The application's commands
@@ -102,5 +106,9 @@ private:
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
+    std::unique_ptr<CEndSignals> m_signals;
+    // The end was asked for (close box, exit command, signal) while a step
+    // ran or a window was open in front; it follows once they are done.
+    bool m_endPending = false;
     bool m_ended = false;
 };

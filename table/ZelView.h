@@ -11,6 +11,7 @@
 
 class CPaintResources;
 class CZelDoc;
+class QDialog;
 
 // What the table view needs of the application around it: the painting
 // resources, the options, the frame's status bar and caption, and a word
@@ -44,6 +45,8 @@ public:
     bool CanPaste() const;
     void Paste();
     const QImage& Surface() const { return m_surface; }
+    // A card is gliding: the window answers paints but takes no input.
+    bool Gliding() const { return m_gliding; }
 
     // CGameUi
     CSize ClientSize() const override;
@@ -78,9 +81,14 @@ private:
     void MoveAttempt(QPoint at, int toCentre);
     void PaintDirty();
     void ShowNow(const QRect& rect);
+    void ApplySize();
+    int RunModal(QDialog& dialog);
+
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
     QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint
+    bool m_gliding = false;
+    bool m_sizePending = false; // resized during a glide, laid out after it
 };
