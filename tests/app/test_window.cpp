@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -405,6 +408,36 @@ TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
     });
     program->OnCommand(ID_VIEW_BKCOLOR);
     EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+}
+
+// Qt's own dialogs and buttons speak the program's language: the match-end
+// question and the colour dialog.
+TEST_F(WindowTest, QtsOwnTextsAreJapanese)
+{
+    Start();
+    QString yes, no;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    View()->AskPlayAgain("もう一度?");
+    EXPECT_EQ(yes.toStdString(), "はい(&Y)");
+    EXPECT_EQ(no.toStdString(), "いいえ(&N)");
+
+    QString title, cancel;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialog->reject();
+        }
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_EQ(title.toStdString(), "色を選択");
+    EXPECT_EQ(cancel.toStdString(), "キャンセル");
 }
 
 TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
