@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLayout>
@@ -79,7 +78,7 @@ bool CZelProgram::InitInstance()
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
     QApplication::instance()->installEventFilter(this);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
+    connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
 
     m_app.DealNo = 1;
     m_doc->NewGame();

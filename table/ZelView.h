@@ -2,6 +2,7 @@
 
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "table/ClipboardPicture.h"
 
 #include <QImage>
 #include <QRegion>
@@ -40,9 +41,12 @@ public:
     explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
-    // Paste: enabled while back 11 is chosen and the clipboard holds an image.
-    bool CanPaste() const;
+    // Paste: enabled while back 11 is chosen and the clipboard holds a
+    // picture.
+    bool CanPaste();
     void Paste();
+    // Says when the clipboard's contents change.
+    const CClipboardPicture& Clipboard() const { return m_clipboard; }
     const QImage& Surface() const { return m_surface; }
 
     // CGameUi
@@ -83,4 +87,5 @@ private:
     CZelDoc* m_doc = nullptr;
     QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint
+    CClipboardPicture m_clipboard;
 };
