@@ -4,6 +4,7 @@
 #include "app/EndSignals.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "app/QtTexts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLayout>
@@ -51,6 +51,7 @@ CZelProgram::~CZelProgram()
 bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
+    LoadQtTexts(m_qtTexts);
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
     m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
 
@@ -81,7 +82,7 @@ bool CZelProgram::InitInstance()
     m_signals = std::make_unique<CEndSignals>();
     // Queued: the end takes the notifier down, which must not happen while it reports.
     connect(m_signals.get(), &CEndSignals::Received, this, &CZelProgram::OnEndSignal, Qt::QueuedConnection);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
+    connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
 
     m_app.DealNo = 1;
     m_doc->NewGame();

@@ -1,5 +1,6 @@
 #include "table/ZelView.h"
 
+#include "cards/Card.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
@@ -9,9 +10,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QClipboard>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -24,12 +23,6 @@
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-bool ClipboardHasImage()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
-}
 
 } // namespace
 
@@ -229,17 +222,16 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 
 // --- Paste ----------------------------------------------------------------
 
-bool CZelView::CanPaste() const { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
+// The back is asked first: the clipboard is not asked at all while another
+// back is chosen.
+bool CZelView::CanPaste() { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && m_clipboard.HoldsPicture(); }
 
 void CZelView::Paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage())
+    const QImage corner = m_clipboard.TopLeft({kCardWidth, kCardHeight});
+    if (corner.isNull())
         return;
-    const QImage picture = qvariant_cast<QImage>(data->imageData());
-    if (picture.isNull())
-        return;
-    m_host.Images().PasteCustomBack(picture);
+    m_host.Images().PasteCustomBack(corner);
     UpdateAllViews();
 }
 

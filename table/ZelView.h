@@ -2,6 +2,7 @@
 
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "table/ClipboardPicture.h"
 
 #include <QImage>
 #include <QRegion>
@@ -41,9 +42,12 @@ public:
     explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
-    // Paste: enabled while back 11 is chosen and the clipboard holds an image.
-    bool CanPaste() const;
+    // Paste: enabled while back 11 is chosen and the clipboard holds a
+    // picture.
+    bool CanPaste();
     void Paste();
+    // Says when the clipboard's contents change.
+    const CClipboardPicture& Clipboard() const { return m_clipboard; }
     const QImage& Surface() const { return m_surface; }
     // A card is gliding: the window answers paints but takes no input.
     bool Gliding() const { return m_gliding; }
@@ -91,4 +95,5 @@ private:
     QRegion m_dirty; // to be erased and painted at the next paint
     bool m_gliding = false;
     bool m_sizePending = false; // resized during a glide, laid out after it
+    CClipboardPicture m_clipboard;
 };

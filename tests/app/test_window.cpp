@@ -8,8 +8,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -313,6 +317,59 @@ TEST_F(WindowTest, PasteIsEnabledOnlyForBackElevenWithAnImage)
     EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
 }
 
+// Clipboard contents that count every question put to them: what they
+// offer, whether they offer a type, and their data.
+class CCountingMimeData : public QMimeData {
+public:
+    QStringList formats() const override
+    {
+        ++questions;
+        return QMimeData::formats();
+    }
+    bool hasFormat(const QString& type) const override
+    {
+        ++questions;
+        return QMimeData::hasFormat(type);
+    }
+    mutable int questions = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType wanted) const override
+    {
+        ++questions;
+        return QMimeData::retrieveData(type, wanted);
+    }
+};
+
+// Another program's clipboard may take seconds to answer: the paste
+// command's state is asked once when the contents change, never per event.
+TEST_F(WindowTest, PlayAndCommandStatesDoNotAskTheClipboard)
+{
+    auto* offered = new CCountingMimeData; // the clipboard's from here on
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    offered->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(offered);
+
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", 11); });
+    EXPECT_TRUE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    const int asked = offered->questions;
+
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    WaitForHumanTurn();
+    for (int event = 0; event < 5; ++event) {
+        QTest::mouseMove(View(), QPoint(10 + event, 10));
+        program->AfterEvent();
+    }
+    EXPECT_EQ(offered->questions, asked);
+    EXPECT_TRUE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+
+    // A change is followed at once.
+    QGuiApplication::clipboard()->setText("no picture");
+    EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST_F(WindowTest, HelpContentsAndHowToUseHelpOpenTheirPages)
 {
     Start();
@@ -405,6 +462,36 @@ TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
     });
     program->OnCommand(ID_VIEW_BKCOLOR);
     EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
+}
+
+// Qt's own dialogs and buttons speak the program's language: the match-end
+// question and the colour dialog.
+TEST_F(WindowTest, QtsOwnTextsAreJapanese)
+{
+    Start();
+    QString yes, no;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    View()->AskPlayAgain("もう一度?");
+    EXPECT_EQ(yes.toStdString(), "はい(&Y)");
+    EXPECT_EQ(no.toStdString(), "いいえ(&N)");
+
+    QString title, cancel;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialog->reject();
+        }
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_EQ(title.toStdString(), "色を選択");
+    EXPECT_EQ(cancel.toStdString(), "キャンセル");
 }
 
 TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
