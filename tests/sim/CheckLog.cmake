@@ -2,13 +2,13 @@
 # recorded for it. Usage:
 #   cmake -DSIM=<zelvine-sim> -DEXPECTED=<sha256> -DARGS=<a;b;...> -P CheckLog.cmake
 # With -DRECORD=ON it prints the hash instead of comparing.
+list(JOIN ARGS " " shown)
 execute_process(COMMAND ${SIM} --log ${ARGS}
                 OUTPUT_VARIABLE log ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "zelvine-sim ${shown} failed (${rc}): ${err}")
 endif()
 string(SHA256 actual "${log}")
-list(JOIN ARGS " " shown)
 if(RECORD)
   message("${actual}")
 elseif(NOT actual STREQUAL EXPECTED)
