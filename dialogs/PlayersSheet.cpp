@@ -156,9 +156,11 @@ void CPlayersSheet::SetMessageSink(CMessageSink sink)
         SeatPage(seat)->Message = sink;
 }
 
-bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent)
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent, const std::function<void()>& onHelp)
 {
     CPlayersSheet sheet(CopySeatValues(seats), parent);
+    if (onHelp)
+        QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
     if (sheet.exec() != QDialog::Accepted)
         return false;
     WriteSeatValues(sheet.Seats(), seats);

@@ -52,12 +52,15 @@ CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
     m_jack->bJack = trumpJ != 0 ? 1 : 0;
 }
 
-bool EditRules(CSettingsRecord& options, QWidget* parent)
+bool EditRules(CSettingsRecord& options, QWidget* parent, const std::function<void()>& onHelp)
 {
     CRulesSheet sheet(options.Lead, options.TrumpJ, parent);
+    if (onHelp)
+        QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    options.Lead = sheet.Lead();
+    if (sheet.Lead() >= 0)
+        options.Lead = sheet.Lead();
     options.TrumpJ = sheet.TrumpJ();
     return true;
 }

@@ -1,6 +1,5 @@
 #include "table/ZelView.h"
 
-#include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
@@ -217,11 +216,7 @@ int CZelView::ChooseSuit()
     return dialog.ChosenSuit();
 }
 
-void CZelView::ShowScores()
-{
-    CScoreDlg dialog(*m_doc, m_host.State().DealNo, window());
-    dialog.exec();
-}
+void CZelView::ShowScores() { m_host.ShowScoreTable(); }
 
 bool CZelView::AskPlayAgain(const std::string& message)
 {

@@ -26,6 +26,8 @@ public:
     virtual QString Caption() const = 0;
     // Closes the main window once the current step has returned.
     virtual void RequestClose() = 0;
+    // The score table, as the score command shows it.
+    virtual void ShowScoreTable() = 0;
     virtual void AfterEvent() = 0;
 };
 
