@@ -8,6 +8,7 @@
 constexpr int kSeatCount = 4;
 constexpr int kHumanSeat = 3;
 constexpr int kDealsPerMatch = 12;
+constexpr int kHandSize = 5; // cards dealt to each seat that takes part
 
 // One seat at the table: index 0 left, 1 across, 2 right, 3 the human.
 class CPlayer {
