@@ -1,6 +1,6 @@
 #include "app/ZelProgram.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "dialogs/AboutDlg.h"

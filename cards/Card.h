@@ -11,7 +11,6 @@ enum { HINT_NONE = 0, HINT_DISCARD = 1, HINT_PLAY = 2 };
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr int kCardCount = 52;
-constexpr int kFirstFaceId = 401;
 constexpr int kJackRank = 11;
 
 // Card number n: suit n / 13, rank value n % 13 + 1 (A 1 ... K 13).

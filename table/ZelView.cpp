@@ -5,6 +5,7 @@
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -184,7 +185,7 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 
 // --- Paste ----------------------------------------------------------------
 
-bool CZelView::CanPaste() const { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
+bool CZelView::CanPaste() const { return m_host.State().Opt.CurBackID == kCustomBackId && ClipboardHasImage(); }
 
 void CZelView::Paste()
 {
