@@ -28,8 +28,8 @@ CAnimationDlg::CAnimationDlg(int animationSpeed, int thinkingTime, QWidget* pare
     BuildTemplate(IDD_ANIMATION, this);
     m_animationSlider = FindControl<QSlider>(this, IDC_ANIMATION);
     m_thinkingSlider = FindControl<QSlider>(this, IDC_THINKING);
-    SetUp(m_animationSlider, 0, 10, m_animation);
-    SetUp(m_thinkingSlider, 1, 10, m_thinking);
+    SetUp(m_animationSlider, Option::AnimationSpeed.Min, static_cast<int>(Option::AnimationSpeed.Max), m_animation);
+    SetUp(m_thinkingSlider, Option::ThinkingTime.Min, static_cast<int>(Option::ThinkingTime.Max), m_thinking);
 }
 
 void CAnimationDlg::accept()
