@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,14 +21,24 @@ std::string ReadFile(const char* path)
     return text.str();
 }
 
-// Every number a pattern's first group matches in a file.
-std::vector<std::pair<std::string, int>> Ids(const char* path, const std::string& pattern)
+// Every "<prefix><name><separator><number>" in a file, as the text up to the
+// number and the number: "IDS_" with " = " finds the header's text ids,
+// "item" with "\t" the menu's items.
+std::vector<std::pair<std::string, int>> Ids(const char* path, const std::string& prefix, const std::string& separator)
 {
     const std::string text = ReadFile(path);
     std::vector<std::pair<std::string, int>> ids;
-    const std::regex re(pattern);
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
-        ids.emplace_back((*it)[0].str(), std::stoi((*it)[1].str()));
+    for (size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        size_t end = at + prefix.size();
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (text.compare(end, separator.size(), separator) != 0)
+            continue;
+        const size_t digits = end + separator.size();
+        if (digits >= text.size() || !std::isdigit(static_cast<unsigned char>(text[digits])))
+            continue;
+        ids.emplace_back(text.substr(at, end - at), std::stoi(text.substr(digits)));
+    }
     return ids;
 }
 
@@ -74,7 +84,7 @@ TEST(StringTable, TheShippedTableHasNoBadLine)
 // A mistyped or forgotten id would give an empty text without a word.
 TEST(StringTable, EveryIdTheProgramNamesHasItsText)
 {
-    const auto named = Ids(ZEL_RESOURCE_IDS, R"(IDS_[A-Z0-9_]+ = (\d+))");
+    const auto named = Ids(ZEL_RESOURCE_IDS, "IDS_", " = ");
     ASSERT_GT(named.size(), 30u);
     for (const auto& [name, id] : named)
         EXPECT_TRUE(StringTable::Has(id)) << name;
@@ -84,7 +94,7 @@ TEST(StringTable, EveryIdTheProgramNamesHasItsText)
     }
     EXPECT_TRUE(StringTable::Has(IDR_MAINFRAME));
     // Every menu item's status-bar prompt.
-    const auto items = Ids(ZEL_MENU, R"(item\t(\d+)\t)");
+    const auto items = Ids(ZEL_MENU, "item", "\t");
     ASSERT_GT(items.size(), 10u);
     for (const auto& [line, id] : items)
         EXPECT_FALSE(StringTable::PromptPart(id).empty()) << line;
