@@ -12,7 +12,7 @@ class CSettingsStore;
 // it is brought into on reading. The upper limit compares as unsigned, so a
 // negative stored number reads as the upper limit; the lower limit compares
 // as signed and applies after it.
-struct COptionSpec {
+struct CIntOption {
     int Section;
     int Name;
     int Default;
@@ -28,19 +28,19 @@ struct COptionSpec {
 
 // The options as stored. Flags keep any value (non-zero means on).
 namespace Option {
-inline constexpr COptionSpec CurBackID{IDS_SEC_VIEW, IDS_VAL_CURBACKID, 0, 0, kCustomBackId};
-inline constexpr COptionSpec ThinkingTime{IDS_SEC_VIEW, IDS_VAL_THINKINGTIME, 10, 1, 10}; // times 200 ms
-inline constexpr COptionSpec AnimationSpeed{IDS_SEC_VIEW, IDS_VAL_ANIMATIONSPEED, 8, 0, 10}; // 0: no glide
-inline constexpr COptionSpec bAutoStart{IDS_SEC_VIEW, IDS_VAL_AUTOSTART, 0};
-inline constexpr COptionSpec bSort{IDS_SEC_VIEW, IDS_VAL_SORT, 1};
-inline constexpr COptionSpec Advise{IDS_SEC_VIEW, IDS_VAL_ADVISE, 1};
-inline constexpr COptionSpec Lead{IDS_SEC_RULE, IDS_VAL_LEAD, 0, 0, 3};
-inline constexpr COptionSpec TrumpJ{IDS_SEC_RULE, IDS_VAL_TRUMPJ, 1};
+inline constexpr CIntOption CurBackID{IDS_SEC_VIEW, IDS_VAL_CURBACKID, 0, 0, kCustomBackId};
+inline constexpr CIntOption ThinkingTime{IDS_SEC_VIEW, IDS_VAL_THINKINGTIME, 10, 1, 10}; // times 200 ms
+inline constexpr CIntOption AnimationSpeed{IDS_SEC_VIEW, IDS_VAL_ANIMATIONSPEED, 8, 0, 10}; // 0: no glide
+inline constexpr CIntOption bAutoStart{IDS_SEC_VIEW, IDS_VAL_AUTOSTART, 0};
+inline constexpr CIntOption bSort{IDS_SEC_VIEW, IDS_VAL_SORT, 1};
+inline constexpr CIntOption Advise{IDS_SEC_VIEW, IDS_VAL_ADVISE, 1};
+inline constexpr CIntOption Lead{IDS_SEC_RULE, IDS_VAL_LEAD, 0, 0, 3};
+inline constexpr CIntOption TrumpJ{IDS_SEC_RULE, IDS_VAL_TRUMPJ, 1};
 // Any colour; read with the system's window colour as its default.
-inline constexpr COptionSpec BkGndColor{IDS_SEC_VIEW, IDS_VAL_BKGNDCOLOR, 0x00FFFFFF};
+inline constexpr CIntOption BkGndColor{IDS_SEC_VIEW, IDS_VAL_BKGNDCOLOR, 0x00FFFFFF};
 // The main window's outer size; the screen is the upper limit.
-inline constexpr COptionSpec WndWidth{IDS_SEC_VIEW, IDS_VAL_WNDWIDTH, 954, 636};
-inline constexpr COptionSpec WndHeight{IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, 720, 480};
+inline constexpr CIntOption WndWidth{IDS_SEC_VIEW, IDS_VAL_WNDWIDTH, 954, 636};
+inline constexpr CIntOption WndHeight{IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, 720, 480};
 } // namespace Option
 
 // The options the application object keeps while the program runs, under

@@ -12,7 +12,7 @@ namespace {
 // The integer options in the order they are read and written, each with
 // the field that holds it.
 struct COptionField {
-    const COptionSpec& Spec;
+    const CIntOption& Stored;
     int CSettingsRecord::*Field;
 };
 const COptionField kIntOptions[] = {
@@ -26,14 +26,14 @@ const COptionField kIntOptions[] = {
     {Option::TrumpJ, &CSettingsRecord::TrumpJ},
 };
 
-int Read(CSettingsStore& store, const COptionSpec& spec, int def)
+int Read(CSettingsStore& store, const CIntOption& option, int def)
 {
-    return spec.Limit(ReadIntSetting(store, spec.Section, spec.Name, def));
+    return option.Limit(ReadIntSetting(store, option.Section, option.Name, def));
 }
-int Read(CSettingsStore& store, const COptionSpec& spec) { return Read(store, spec, spec.Default); }
-void Write(CSettingsStore& store, const COptionSpec& spec, int value)
+int Read(CSettingsStore& store, const CIntOption& option) { return Read(store, option, option.Default); }
+void Write(CSettingsStore& store, const CIntOption& option, int value)
 {
-    WriteIntSetting(store, spec.Section, spec.Name, value);
+    WriteIntSetting(store, option.Section, option.Name, value);
 }
 
 // The colour list was read into a fixed buffer of 256 characters; anything
@@ -98,7 +98,7 @@ void ReadOptions(CSettingsStore& store, CSettingsRecord& rec, uint32_t systemWin
     rec.CustomColor = ParseCustomColors(ReadTextSetting(store, IDS_SEC_VIEW, IDS_VAL_CUSTOMCOLOR, kNoCustomColors));
     rec.BkGndColor = static_cast<uint32_t>(Read(store, Option::BkGndColor, static_cast<int>(systemWindowColor)));
     for (const COptionField& option : kIntOptions)
-        rec.*option.Field = Read(store, option.Spec);
+        rec.*option.Field = Read(store, option.Stored);
 }
 
 // A key-value store keeps no order, so the options go back in the order
@@ -108,7 +108,7 @@ void WriteOptions(CSettingsStore& store, const CSettingsRecord& rec)
     WriteTextSetting(store, IDS_SEC_VIEW, IDS_VAL_CUSTOMCOLOR, FormatCustomColors(rec.CustomColor));
     Write(store, Option::BkGndColor, static_cast<int>(rec.BkGndColor));
     for (const COptionField& option : kIntOptions)
-        Write(store, option.Spec, rec.*option.Field);
+        Write(store, option.Stored, rec.*option.Field);
 }
 
 // Signed limits: the window is at least the smallest usable table, then no
