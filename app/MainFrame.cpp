@@ -1,6 +1,6 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
 #include "resources/StringTable.h"

@@ -1,7 +1,7 @@
 #include "app/ZelProgram.h"
 
-#include "app/CommandIds.h"
 #include "app/EndSignals.h"
+#include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/QtTexts.h"
@@ -335,42 +335,25 @@ void CZelProgram::ShowHelp(const QString& page)
 // On OK the seats take the new values and a new match begins.
 void CZelProgram::ChoosePlayers()
 {
-    CPlayersSheet sheet(CopySeatValues(m_doc->Seats), m_frame.get());
-    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("commands.html")); });
-    if (sheet.exec() != QDialog::Accepted)
-        return;
-    WriteSeatValues(sheet.Seats(), m_doc->Seats);
-    NewMatch();
+    if (EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
+        NewMatch();
 }
 
 void CZelProgram::ShowScoreTable()
 {
     CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
-    dialog.exec();
+    m_view->RunModal(dialog);
 }
 
 // OK restarts the match with the rules, even when none was changed.
 void CZelProgram::ChooseRules()
 {
-    CRulesSheet sheet(m_app.Opt.Lead, m_app.Opt.TrumpJ, m_frame.get());
-    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("rules.html")); });
-    if (sheet.exec() != QDialog::Accepted)
-        return;
-    if (sheet.Lead() >= 0)
-        m_app.Opt.Lead = sheet.Lead();
-    m_app.Opt.TrumpJ = sheet.TrumpJ();
-    NewMatch();
+    if (EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
+        NewMatch();
 }
 
 // The running deal goes on with the new values.
-void CZelProgram::ChooseAnimation()
-{
-    CAnimationDlg dialog(m_app.Opt.AnimationSpeed, m_app.Opt.ThinkingTime, m_frame.get());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_app.Opt.AnimationSpeed = dialog.AnimationSpeed();
-    m_app.Opt.ThinkingTime = dialog.ThinkingTime();
-}
+void CZelProgram::ChooseAnimation() { EditPacing(m_app.Opt, m_frame.get()); }
 
 // Only a different, valid choice reloads the back and repaints.
 void CZelProgram::ChooseBack()

@@ -54,6 +54,8 @@ public:
     void SetDocTitle(const std::string& title) override;
     QString Caption() const override;
     void RequestClose() override;
+    // The one place the score table opens: the score command and the end of a deal.
+    void ShowScoreTable() override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -91,7 +93,6 @@ private:
     void ShowAbout();
     // The document's
     void ChoosePlayers();
-    void ShowScoreTable();
     // The main window's
     void ShowHelp(const QString& page);
 

@@ -4,13 +4,13 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
+#include "resources/ResourceIds.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 
 namespace {
 
-constexpr int kTemplate = 207;
 constexpr int IDC_FIRST_SUIT = 1019;
 
 // Left to right; the reverse of the suit numbering.
@@ -27,7 +27,7 @@ CImageButton::Images ImagesFor(const QString& caption)
 
 CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_SUIT, this);
     for (size_t place = 0; place < m_buttons.size(); ++place) {
         CImageButton* button = FindControl<CImageButton>(this, IDC_FIRST_SUIT + static_cast<int>(place));
         button->SetImages(ImagesFor(button->text()));

@@ -1,11 +1,9 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 namespace {
-
-constexpr int IDS_SEAT_LABEL0 = 57360;
-constexpr int IDS_DEFAULT_NAME0 = 57364; // 57364 to 57367, one per seat
 
 // "Skill" + 4 gives "Skill4".
 std::string SeatKey(int stemId, int seatNo) { return LoadString(stemId) + std::to_string(seatNo); }

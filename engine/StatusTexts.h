@@ -1,5 +1,6 @@
 #pragma once
 
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 #include <array>
@@ -11,11 +12,6 @@ namespace StatusTexts {
 
 constexpr int kPaneMoveNo = 1;
 constexpr int kPaneSeat = 2;
-
-constexpr int IDS_LEADS = 57373;    // "がﾘｰﾄﾞ"
-constexpr int IDS_TO_MOVE = 57374;  // "の番"
-constexpr int IDS_MOVE_NO = 57375;  // "番手"
-constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊びますか？"
 
 // Looked up once: they are set after every move.
 inline std::string Leads(const std::string& name)

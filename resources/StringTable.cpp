@@ -1,7 +1,8 @@
 #include "resources/StringTable.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <map>
+#include <optional>
 #include <string_view>
 
 extern const char* const kStringTableData;
@@ -9,26 +10,23 @@ extern const char* const kStringTableData;
 namespace StringTable {
 namespace {
 
-std::map<int, std::string> Parse(std::string_view data)
+const CParsed& Shipped()
 {
-    std::map<int, std::string> table;
-    while (!data.empty()) {
-        const std::string_view line = TakeLine(data);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            continue;
-        const int id = std::atoi(std::string(line.substr(0, tab)).c_str());
-        table[id] = Unescape(line.substr(tab + 1));
-    }
-    return table;
+    static const CParsed parsed = Parse(kStringTableData);
+    return parsed;
 }
 
-const std::map<int, std::string>& Table()
+const std::map<int, std::string>& Table() { return Shipped().Texts; }
+
+// Ids are resource numbers: decimal digits only, 0 to 65535.
+std::optional<int> ParseId(std::string_view digits)
 {
-    static const std::map<int, std::string> table = Parse(kStringTableData);
-    return table;
+    int id = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-' ||
+        id > 65535)
+        return std::nullopt;
+    return id;
 }
 
 } // namespace
@@ -57,6 +55,37 @@ std::string_view TakeLine(std::string_view& data)
         line.remove_suffix(1);
     return line;
 }
+
+CParsed Parse(std::string_view data)
+{
+    CParsed parsed;
+    std::map<int, int> firstLine;
+    for (int number = 1; !data.empty(); ++number) {
+        const std::string_view line = TakeLine(data);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto problem = [&](std::string what) { parsed.Problems.push_back({number, std::move(what)}); };
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            problem("no tab between the id and the text");
+            continue;
+        }
+        const std::optional<int> id = ParseId(line.substr(0, tab));
+        if (!id) {
+            problem("'" + std::string(line.substr(0, tab)) + "' is not an id");
+            continue;
+        }
+        const auto [at, added] = firstLine.emplace(*id, number);
+        if (!added) {
+            problem("id " + std::to_string(*id) + " again, first on line " + std::to_string(at->second));
+            continue;
+        }
+        parsed.Texts.emplace(*id, Unescape(line.substr(tab + 1)));
+    }
+    return parsed;
+}
+
+const std::vector<CProblem>& Problems() { return Shipped().Problems; }
 
 const std::string& Load(int id)
 {

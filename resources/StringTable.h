@@ -1,14 +1,36 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program's string table: every user-visible text, section and value
 // name, looked up by its number. Texts are UTF-8.
 namespace StringTable {
 
-// The text with this id, or an empty string when the table has none.
+// The text with this id, or an empty string when the table has none. The
+// tests make sure that every id the program names is in the table.
 const std::string& Load(int id);
+
+// A line of a table that is not an entry, or an id given a second time,
+// with the number of its line (from 1).
+struct CProblem {
+    int Line = 0;
+    std::string What;
+    bool operator==(const CProblem&) const = default;
+};
+
+// A table's entries, and what is wrong with it. A bad line gives no entry;
+// of an id given twice the first text counts.
+struct CParsed {
+    std::map<int, std::string> Texts;
+    std::vector<CProblem> Problems;
+};
+CParsed Parse(std::string_view data);
+
+// What is wrong with the program's own table; nothing, as shipped.
+const std::vector<CProblem>& Problems();
 
 // Whether the table has an entry with this id.
 bool Has(int id);

@@ -1,12 +1,12 @@
 #include "table/ZelView.h"
 
 #include "cards/Card.h"
-#include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -224,7 +224,7 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 
 // The back is asked first: the clipboard is not asked at all while another
 // back is chosen.
-bool CZelView::CanPaste() { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && m_clipboard.HoldsPicture(); }
+bool CZelView::CanPaste() { return m_host.State().Opt.CurBackID == kCustomBackId && m_clipboard.HoldsPicture(); }
 
 void CZelView::Paste()
 {
@@ -270,11 +270,7 @@ int CZelView::ChooseSuit()
     return dialog.ChosenSuit();
 }
 
-void CZelView::ShowScores()
-{
-    CScoreDlg dialog(*m_doc, m_host.State().DealNo, window());
-    RunModal(dialog);
-}
+void CZelView::ShowScores() { m_host.ShowScoreTable(); }
 
 bool CZelView::AskPlayAgain(const std::string& message)
 {

@@ -28,6 +28,8 @@ public:
     virtual QString Caption() const = 0;
     // Closes the main window once the current step has returned.
     virtual void RequestClose() = 0;
+    // The score table, as the score command shows it.
+    virtual void ShowScoreTable() = 0;
     virtual void AfterEvent() = 0;
 };
 
@@ -49,6 +51,9 @@ public:
     // Says when the clipboard's contents change.
     const CClipboardPicture& Clipboard() const { return m_clipboard; }
     const QImage& Surface() const { return m_surface; }
+    // Runs a modal window over the table and paints over, from the table's
+    // state, what it covered, before anything else is drawn.
+    int RunModal(QDialog& dialog);
     // A card is gliding: the window answers paints but takes no input.
     bool Gliding() const { return m_gliding; }
 
@@ -86,7 +91,6 @@ private:
     void PaintDirty();
     void ShowNow(const QRect& rect);
     void ApplySize();
-    int RunModal(QDialog& dialog);
 
 
     CViewHost& m_host;

@@ -3,7 +3,7 @@
 // owner that has stopped answering. Skipped when no X server or xclip.
 #include "ProgramFixture.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "table/PaintResources.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -85,7 +85,7 @@ struct ClipboardTest : ProgramFixture {
     }
     void StartWithBackEleven()
     {
-        Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", CPaintResources::kCustomBackId); });
+        Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", kCustomBackId); });
     }
 };
 

@@ -3,7 +3,7 @@
 // glide (close box, exit command, signals) carried out once the step is over.
 #include "ProgramFixture.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"

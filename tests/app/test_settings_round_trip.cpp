@@ -1,4 +1,4 @@
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/MainFrame.h"
 #include "app/QtSettingsStore.h"
 #include "app/ZelProgram.h"

@@ -1,6 +1,6 @@
 #include "ProgramFixture.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "dialogs/AnimationDlg.h"
 #include "table/PaintResources.h"

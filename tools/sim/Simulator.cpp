@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kHandSize = 5;
 constexpr unsigned kMovesPerDeal = 52;
 
 std::string SeatValue(const CPlayer& seat, unsigned value)
