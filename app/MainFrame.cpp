@@ -6,6 +6,7 @@
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -45,9 +46,8 @@ QLabel* MakePane(QWidget* parent, const QString& text)
 CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view)
     : m_store(store)
 {
-    PlaceFromSettings();
-    setMinimumSize(kMinWindowWidth, kMinWindowHeight);
     setCentralWidget(view);
+    PlaceFromSettings();
 
     m_actions = MakeCommandActions(MenuResource128(), this);
     BuildMenuBar(MenuResource128(), m_actions, *menuBar());
@@ -62,12 +62,33 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& t
     RestoreBarLayout();
 }
 
+// The stored size is the whole window's, frame included, and must fit in the
+// part of the screen that panels leave free.
 void CMainFrame::PlaceFromSettings()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const CWindowSize size = ReadWindowSize(m_store, screen.width(), screen.height());
-    resize(size.cx, size.cy);
-    move(screen.left() + (screen.width() - size.cx) / 2, screen.top() + (screen.height() - size.cy) / 2);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const CWindowSize size = ReadWindowSize(m_store, area.width(), area.height());
+    m_outer = QSize(size.cx, size.cy);
+    PlaceOuter(FrameMargins());
+}
+
+// The client area gets what the frame leaves of the outer size and of the
+// minimum; the whole frame is centred.
+void CMainFrame::PlaceOuter(const QMargins& frame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize edges(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize((QSize(kMinWindowWidth, kMinWindowHeight) - edges).expandedTo(QSize(0, 0)));
+    m_placedClient = m_outer - edges;
+    resize(m_placedClient);
+    move(area.left() + (area.width() - m_outer.width()) / 2, area.top() + (area.height() - m_outer.height()) / 2);
+}
+
+// The window manager tells the frame only once the window is shown; none
+// is known before, or ever without a window manager.
+QMargins CMainFrame::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 void CMainFrame::CreateToolBar(const QPixmap& strip)
@@ -140,7 +161,7 @@ void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVis
 // the small stand-in on the task bar.
 void CMainFrame::StoreLayout()
 {
-    const QSize outer = isMinimized() ? QSize(0, 0) : size();
+    const QSize outer = isMinimized() ? QSize(0, 0) : frameGeometry().size();
     WriteWindowSize(m_store, outer.width(), outer.height());
     m_store.WriteText(kBarSection, kBarStateValue, saveState().toBase64().toStdString());
     m_store.WriteInt(kBarSection, kStatusBarValue, statusBar()->isVisibleTo(this) ? 1 : 0);
@@ -159,6 +180,18 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 bool CMainFrame::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    // The showing, or the first move or resize after the frame was put
+    // around the window: now the outer size can be met. A window that was
+    // resized or maximised meanwhile keeps what it got.
+    const bool placing = event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (placing && !m_framePlaced && isVisible()) {
+        const QMargins frame = FrameMargins();
+        if (!frame.isNull()) {
+            m_framePlaced = true;
+            if (windowState() == Qt::WindowNoState && size() == m_placedClient)
+                PlaceOuter(frame);
+        }
+    }
     if (event->type() == QEvent::WindowUnblocked)
         emit Unblocked();
     return handled;

@@ -63,11 +63,12 @@ TEST_F(WindowTest, StartsWithCaptionLeaderAndCommandStates)
 TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
 {
     Start();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The whole window, frame included.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize expected(std::min(954, screen.width()), std::min(720, screen.height()));
-    EXPECT_EQ(Frame()->size(), expected);
-    EXPECT_EQ(Frame()->pos(), QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
-    EXPECT_EQ(Frame()->minimumSize(), QSize(636, 480));
+    EXPECT_EQ(Frame()->frameGeometry(), QRect(QPoint((screen.width() - expected.width()) / 2,
+                                                     (screen.height() - expected.height()) / 2), expected));
+    EXPECT_EQ(Frame()->minimumSize() + Frame()->frameGeometry().size() - Frame()->size(), QSize(636, 480));
 
     std::vector<int> toolSlots;
     for (QAction* a : Frame()->ToolBar()->actions())
@@ -90,7 +91,7 @@ TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)
         s.WriteInt("View", "WndWidth", 500);
         s.WriteInt("View", "WndHeight", 300);
     });
-    EXPECT_EQ(Frame()->size(), QSize(636, 480));
+    EXPECT_EQ(Frame()->frameGeometry().size(), QSize(636, 480));
 }
 
 TEST_F(WindowTest, StartKeyBeginsPlayOnceAndGreysItself)
@@ -343,20 +344,21 @@ TEST_F(WindowTest, ClosingStoresSizeBarsSeatsAndOptionsForTheNextStart)
 {
     Start();
     Frame()->resize(700, 500);
+    const QSize outer = Frame()->frameGeometry().size();
     program->OnCommand(ID_VIEW_TOOLBAR);
     program->OnCommand(ID_VIEW_HINT);
     Doc().Seat(0).Name = "<b>はな</b>";
     program->OnCommand(ID_APP_EXIT);
     ASSERT_TRUE(program->Ended());
-    EXPECT_EQ(store->ReadInt("View", "WndWidth", 0), 700);
-    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "WndWidth", 0), outer.width());
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), outer.height());
     EXPECT_EQ(store->ReadInt("View", "Advise", 1), 0);
     EXPECT_EQ(store->ReadText("Players", "Player1", ""), "<b>はな</b>");
 
     CMemorySettings saved = *store;
     program.reset();
     Start(7, [&](CMemorySettings& s) { s = saved; });
-    EXPECT_EQ(Frame()->size(), QSize(700, 500));
+    EXPECT_EQ(Frame()->frameGeometry().size(), outer);
     EXPECT_FALSE(Frame()->ToolBar()->isVisible());
     EXPECT_FALSE(Frame()->Action(ID_VIEW_HINT)->isChecked());
     EXPECT_EQ(Doc().Seat(0).Name, "<b>はな</b>");
@@ -414,7 +416,7 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     program->OnCommand(ID_VIEW_SORT);
     program->CommitData();
     EXPECT_FALSE(program->Ended());
-    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), Frame()->frameGeometry().height());
     EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
     EXPECT_TRUE(store->Has("Players", "Player4"));
 }
