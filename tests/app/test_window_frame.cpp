@@ -5,12 +5,15 @@
 
 #include "app/CommandIds.h"
 #include "app/MainFrame.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "resources/art/CardImages.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -117,4 +120,43 @@ TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensAgainOnTheScreen)
     ASSERT_NO_FATAL_FAILURE(Open());
     ExpectFrame(Centred(Stored()));
     EXPECT_TRUE(Area().contains(frame->frameGeometry()));
+}
+
+// Minimising a modal dialog takes its owner along under openbox; the
+// dialog comes back at once, and the owner with it.
+TEST_F(WindowFrameTest, ASuitChooserTheWindowManagerMinimisesComesBackWithTheTable)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ExpectFrame(Centred({954, 600}));
+    CSuitDlg chooser(frame.get());
+    bool minimised = false;
+    struct Watch : QObject {
+        bool* seen;
+        explicit Watch(bool* s) : seen(s) {}
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::WindowStateChange && static_cast<QWidget*>(o)->isMinimized())
+                *seen = true;
+            return false;
+        }
+    } watch(&minimised);
+    chooser.installEventFilter(&watch);
+
+    bool bothShown = false;
+    QTimer::singleShot(0, [&] {
+        const auto shown = [&] {
+            return chooser.windowHandle() && chooser.windowHandle()->isExposed() && !frame->isMinimized()
+                   && frame->windowHandle()->isExposed();
+        };
+        if (WaitUntil(shown)) {
+            TestDisplay()->Run("xdotool", {"windowminimize", QString::number(chooser.winId())});
+            QTest::qWait(500);
+            bothShown = WaitUntil(shown);
+        }
+        chooser.Button(0)->click();
+    });
+    chooser.exec();
+    EXPECT_EQ(minimised, TestHasWindowManager()) << "the window manager was to minimise it";
+    EXPECT_TRUE(bothShown) << TestDisplay()->WindowTree().toStdString();
+    EXPECT_EQ(chooser.ChosenSuit(), 3);
 }
