@@ -1,8 +1,11 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
+#include "cards/Card.h"
+#include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
+#include "engine/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -15,6 +18,9 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,6 +45,59 @@ QLabel* MakePane(QWidget* parent, const QString& text)
     auto* pane = new QLabel(text, parent);
     pane->setTextFormat(Qt::PlainText);
     return pane;
+}
+
+struct CharRange {
+    char32_t first, last;
+    int bytes; // in Shift-JIS
+};
+// ASCII and half-width katakana take one byte; of the two-byte characters a
+// name is typed with, kana and the full-width forms (a Japanese font draws
+// its ideographs as wide as its kana).
+constexpr CharRange kNameChars[] = {
+    {0x20, 0x7E, 1}, {0xFF61, 0xFF9F, 1}, {0x3041, 0x3096, 2}, {0x30A1, 0x30FC, 2}, {0xFF01, 0xFF5E, 2},
+};
+
+// Everything panes 1 and 2 can be given to show: each move number of a deal
+// with "番手"; each name of the players dialog's full length made of one
+// character, with "の番" and with "がﾘｰﾄﾞ". Whole texts are measured, since
+// a run of characters is not as wide as its characters one by one.
+std::vector<QString> PaneTexts(int pane)
+{
+    std::vector<QString> texts;
+    if (pane == 1) {
+        for (int move = 1; move <= kCardCount; ++move)
+            texts.push_back(QString::number(move) + Text(LoadString(StatusTexts::IDS_MOVE_NO)));
+        return texts;
+    }
+    for (const CharRange& range : kNameChars) {
+        for (char32_t c = range.first; c <= range.last; ++c) {
+            const QString name = QString::fromUcs4(&c, 1).repeated(CPlayerDlg::kNameLimit / range.bytes);
+            for (int suffix : {StatusTexts::IDS_TO_MOVE, StatusTexts::IDS_LEADS})
+                texts.push_back(name + Text(LoadString(suffix)));
+        }
+    }
+    return texts;
+}
+
+// The pane holds the widest of its texts, frame and indent included, in the
+// font it shows them with, and is never narrower than its measure in
+// average character widths.
+int PaneWidth(QLabel& label, int pane, int avgCharWidth)
+{
+    const QFontMetrics fm = label.fontMetrics();
+    QString widest;
+    int widestAdvance = -1;
+    for (const QString& text : PaneTexts(pane)) {
+        if (const int advance = fm.horizontalAdvance(text); advance > widestAdvance) {
+            widest = text;
+            widestAdvance = advance;
+        }
+    }
+    label.setText(widest);
+    const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
+    label.clear();
+    return width;
 }
 
 } // namespace
@@ -114,7 +173,7 @@ void CMainFrame::CreateStatusBar(int avgCharWidth)
     for (int pane = 1; pane < 3; ++pane) {
         m_panes[pane] = MakePane(this, QString());
         m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panes[pane]->setFixedWidth(kPaneWidthChars[pane] * avgCharWidth);
+        m_panes[pane]->setFixedWidth(PaneWidth(*m_panes[pane], pane, avgCharWidth));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
 }

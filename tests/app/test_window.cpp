@@ -16,7 +16,17 @@
 
 namespace {
 
-using WindowTest = ProgramFixture;
+struct WindowTest : ProgramFixture {
+    // Panes 1 and 2, the ones of a fixed width.
+    std::vector<QLabel*> SizedPanes() const
+    {
+        std::vector<QLabel*> panes;
+        for (QLabel* pane : Frame()->statusBar()->findChildren<QLabel*>())
+            if (pane->maximumWidth() < QWIDGETSIZE_MAX)
+                panes.push_back(pane);
+        return panes;
+    }
+};
 
 CCard* FindCard(const CCardPile& hand, const std::function<bool(const CCard&)>& fits)
 {
@@ -77,12 +87,37 @@ TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
     for (QAction* a : Frame()->ToolBar()->actions())
         EXPECT_TRUE(a->isSeparator() || !a->icon().isNull());
 
-    const auto panes = Frame()->statusBar()->findChildren<QLabel*>();
-    std::vector<int> widths;
-    for (QLabel* pane : panes)
-        if (pane->maximumWidth() < QWIDGETSIZE_MAX)
-            widths.push_back(pane->width());
-    EXPECT_EQ(widths, (std::vector<int>{7 * program->AvgCharWidth(), 22 * program->AvgCharWidth()}));
+    const std::vector<QLabel*> panes = SizedPanes();
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_GE(panes[0]->width(), 7 * program->AvgCharWidth());
+    EXPECT_GE(panes[1]->width(), 22 * program->AvgCharWidth());
+}
+
+// Every text panes 1 and 2 are given fits in the font they show it with:
+// each move number, and names of twelve Shift-JIS bytes made of any one
+// character of a kind, with either suffix.
+TEST_F(WindowTest, StatusPanesHoldTheWidestMoveNumberAndNameWithTheirSuffixes)
+{
+    Start();
+    const std::vector<QLabel*> panes = SizedPanes();
+    ASSERT_EQ(panes.size(), 2u);
+    const auto fits = [](QLabel* pane, const QString& text) {
+        pane->setText(text);
+        return pane->sizeHint().width() <= pane->width();
+    };
+    for (int move = 1; move <= 52; ++move)
+        EXPECT_TRUE(fits(panes[0], QString("%1番手").arg(move))) << move;
+
+    std::vector<QString> names;
+    for (char32_t c = 0x20; c <= 0x7E; ++c)
+        names.push_back(QString::fromUcs4(&c, 1).repeated(12));
+    for (char32_t c = 0xFF61; c <= 0xFF9F; ++c)
+        names.push_back(QString::fromUcs4(&c, 1).repeated(12));
+    for (const char* sample : {"あ", "ヴ", "ー", "Ｗ", "＠", "漢", "鬱", "龍"})
+        names.push_back(QString::fromUtf8(sample).repeated(6));
+    for (const QString& name : names)
+        for (const char* suffix : {"がﾘｰﾄﾞ", "の番"})
+            EXPECT_TRUE(fits(panes[1], name + QString::fromUtf8(suffix))) << (name + suffix).toStdString();
 }
 
 TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)
