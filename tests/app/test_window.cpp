@@ -10,6 +10,8 @@
 #include <QColorDialog>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -68,6 +70,36 @@ TEST_F(WindowTest, StartsWithCaptionLeaderAndCommandStates)
     // The prompt of the item under the pointer goes to pane 0.
     state(ID_GAME_SCORE)->showStatusText(Frame());
     EXPECT_EQ(Pane(0), "得点一覧表の表示");
+}
+
+// The pointer over a greyed item shows its prompt like over any other; the
+// item still cannot be chosen.
+TEST_F(WindowTest, GreyedMenuItemShowsItsPromptUnderThePointer)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    QAction* start = Frame()->Action(ID_GAME_START);
+    ASSERT_FALSE(start->isEnabled());
+
+    QMenuBar* bar = Frame()->menuBar();
+    QAction* game = bar->actions().first();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+    QMenu* menu = game->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const auto hover = [&](QAction* item) {
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTest::qWait(20);
+        return Pane(0);
+    };
+    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE)), "得点一覧表の表示");
+    EXPECT_EQ(hover(start), "ゲームをスタート");
+
+    int requested = 0;
+    QObject::connect(Frame(), &CMainFrame::CommandRequested, [&](int) { ++requested; });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(start).center());
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(requested, 0);
+    menu->close();
 }
 
 TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
