@@ -1,11 +1,13 @@
 // Main of the tests that need a real X display: a virtual server of their
-// own, with openbox managing it when ZELVINE_TEST_WM=openbox, and Qt on the
+// own, with openbox managing it when given --window-manager, and Qt on the
 // xcb platform. Without the server installed every test skips.
 #include "XcbTestSupport.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 CVirtualDisplay* g_display = nullptr;
@@ -19,7 +21,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     CVirtualDisplay display;
-    const bool wantManager = qEnvironmentVariable("ZELVINE_TEST_WM") == QLatin1String("openbox");
+    const bool wantManager = std::find_if(argv + 1, argv + argc, [](const char* arg) {
+                                 return std::strcmp(arg, "--window-manager") == 0;
+                             }) != argv + argc;
     const bool run = !::testing::GTEST_FLAG(list_tests) && CVirtualDisplay::ServerInstalled();
     if (run) {
         if (!display.Start(kTestScreen)) {
