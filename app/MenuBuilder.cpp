@@ -6,6 +6,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include <charconv>
 
@@ -46,12 +47,27 @@ std::vector<CMenuNode>* Parent(std::vector<CMenuNode>& top, size_t depth)
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu)
+// The platform's menus pass over greyed items as if they were not there, so
+// their status-bar prompts never showed. These menus stop on them like on
+// any other item (they still cannot be chosen) and the prompt shows.
+class CGreyedItemsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu, QStyle& style)
 {
+    menu.setStyle(&style);
     for (const CMenuNode& node : nodes) {
         switch (node.kind) {
         case CMenuNode::Kind::Popup:
-            AddEntries(node.children, actions, *menu.addMenu(Text(node.text)));
+            AddEntries(node.children, actions, *menu.addMenu(Text(node.text)), style);
             break;
         case CMenuNode::Kind::Separator:
             menu.addSeparator();
@@ -139,6 +155,8 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
 
 void BuildMenuBar(const CMenuResource& menu, const CCommandActions& actions, QMenuBar& bar)
 {
+    auto* style = new CGreyedItemsStyle;
+    style->setParent(&bar);
     for (const CMenuNode& popup : menu.popups)
-        AddEntries(popup.children, actions, *bar.addMenu(Text(popup.text)));
+        AddEntries(popup.children, actions, *bar.addMenu(Text(popup.text)), *style);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/PropertySheet.h"
 
+#include "dialogs/DialogFrame.h"
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
 
@@ -41,8 +42,7 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent)
     : QDialog(parent), m_tabs(new QTabWidget(this))
 {
     setWindowTitle(caption);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    SetDialogFrame(this, true);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(m_tabs);

@@ -1,5 +1,6 @@
 #include "dialogs/TemplateBuilder.h"
 
+#include "dialogs/DialogFrame.h"
 #include "dialogs/ImageButton.h"
 
 #include <QAbstractButton>
@@ -221,10 +222,7 @@ void ShapeHost(const CDialogTemplate& tmpl, const CDialogUnits& du, QWidget* hos
     if (!tmpl.Has("popup"))
         return;
     host->setWindowTitle(QString::fromStdString(tmpl.Caption));
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (tmpl.Has("sysmenu"))
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    host->setWindowFlags(flags);
+    SetDialogFrame(host, tmpl.Has("sysmenu"));
 }
 
 void ConnectOkCancel(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widgets, QWidget* host)
