@@ -137,8 +137,8 @@ bool ReplaceFile(const QString& path, const QByteArray& bytes)
 } // namespace
 
 CQtSettingsStore::CQtSettingsStore()
-    : m_company(QString::fromStdString(LoadString(IDS_COMPANY)))
-    , m_application(QString::fromStdString(LoadString(IDS_APP_TITLE)))
+    : m_company(QString::fromStdString(StringTable::Name(IDS_COMPANY)))
+    , m_application(QString::fromStdString(StringTable::Name(IDS_APP_TITLE)))
 {
     QSettings native(QSettings::NativeFormat, QSettings::UserScope, m_company, m_application);
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)

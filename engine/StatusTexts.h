@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 // The status bar's texts: pane 2 names a seat, pane 1 counts the moves.
 namespace StatusTexts {
@@ -28,11 +29,20 @@ inline std::string ToMove(const std::string& name)
     static const std::string& text = LoadString(IDS_TO_MOVE);
     return name + text;
 }
-// "%u" in front of the string: the number in decimal, then the text.
+// The move number in decimal where the text has "%1", else in front of it
+// ("12番手"): a language may put the number after its words ("Move 12").
+inline std::string WithNumber(const std::string& text, std::string_view digits)
+{
+    if (text.find("%1") != std::string::npos)
+        return StringTable::FormatMessage(text, std::string(digits));
+    std::string out(digits);
+    out += text;
+    return out;
+}
 inline std::string MoveNo(unsigned moveNo)
 {
     static const std::string& text = LoadString(IDS_MOVE_NO);
-    return std::to_string(moveNo) + text;
+    return WithNumber(text, std::to_string(moveNo));
 }
 
 // The texts set after every move, kept from one move to the next: a seat's
@@ -54,8 +64,7 @@ public:
         static const std::string& text = LoadString(IDS_MOVE_NO);
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, moveNo).ptr;
-        m_moveNo.assign(digits, end);
-        m_moveNo += text;
+        m_moveNo = WithNumber(text, std::string_view(digits, static_cast<size_t>(end - digits)));
         return m_moveNo;
     }
 

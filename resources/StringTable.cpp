@@ -9,9 +9,14 @@ extern const char* const kStringTableData;
 namespace StringTable {
 namespace {
 
-std::map<int, std::string> Parse(std::string_view data)
+struct CEntry {
+    std::string Source; // as the table file holds it
+    std::string Shown;  // in the user's language
+};
+
+std::map<int, CEntry> Parse(std::string_view data)
 {
-    std::map<int, std::string> table;
+    std::map<int, CEntry> table;
     while (!data.empty()) {
         const std::string_view line = TakeLine(data);
         if (line.empty() || line.front() == '#')
@@ -20,15 +25,23 @@ std::map<int, std::string> Parse(std::string_view data)
         if (tab == std::string_view::npos)
             continue;
         const int id = std::atoi(std::string(line.substr(0, tab)).c_str());
-        table[id] = Unescape(line.substr(tab + 1));
+        std::string text = Unescape(line.substr(tab + 1));
+        table[id] = {text, text};
     }
     return table;
 }
 
-const std::map<int, std::string>& Table()
+std::map<int, CEntry>& Table()
 {
-    static const std::map<int, std::string> table = Parse(kStringTableData);
+    static std::map<int, CEntry> table = Parse(kStringTableData);
     return table;
+}
+
+const CEntry* Find(int id)
+{
+    const auto& table = Table();
+    const auto it = table.find(id);
+    return it == table.end() ? nullptr : &it->second;
 }
 
 } // namespace
@@ -61,9 +74,23 @@ std::string_view TakeLine(std::string_view& data)
 const std::string& Load(int id)
 {
     static const std::string empty;
-    const auto& table = Table();
-    const auto it = table.find(id);
-    return it == table.end() ? empty : it->second;
+    const CEntry* entry = Find(id);
+    return entry ? entry->Shown : empty;
+}
+
+const std::string& Name(int id)
+{
+    static const std::string empty;
+    const CEntry* entry = Find(id);
+    return entry ? entry->Source : empty;
+}
+
+// Translated once here rather than on every lookup, so that Load can keep
+// handing out references.
+void SetTranslator(Translator translator)
+{
+    for (auto& [id, entry] : Table())
+        entry.Shown = translator ? translator(id, entry.Source) : entry.Source;
 }
 
 bool Has(int id) { return Table().count(id) != 0; }

@@ -1,0 +1,75 @@
+#include "translations/UiLanguage.h"
+
+#include "resources/StringTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString kTranslationDir = QStringLiteral(":/i18n");
+const QString kProgramCatalogue = QStringLiteral("zelvine");
+const QString kQtCatalogue = QStringLiteral("qtbase");
+
+// Only the language counts: "en-GB" and "en-US" both read the English
+// translation.
+QString LanguageCode(const QString& uiLanguage)
+{
+    return QLocale::languageToCode(QLocale(uiLanguage).language());
+}
+
+// The translator outlives every window; the application owns it.
+bool InstallCatalogue(QCoreApplication& app, const QString& file, const QString& dir)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(file, dir)) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+std::string TranslateTableText(int id, const std::string& text)
+{
+    const QByteArray key = QByteArray::number(id);
+    return QCoreApplication::translate("strings", text.c_str(), key.constData()).toStdString();
+}
+
+} // namespace
+
+namespace UiLanguage {
+
+QString Choose(const QStringList& uiLanguages, const QStringList& translated)
+{
+    if (uiLanguages.isEmpty())
+        return kNative;
+    const QString first = LanguageCode(uiLanguages.first());
+    return translated.contains(first) ? first : QString(kNative);
+}
+
+QStringList Translated()
+{
+    QStringList languages;
+    const QString prefix = kProgramCatalogue + u'_';
+    for (const QString& file : QDir(kTranslationDir).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        languages << QFileInfo(file).completeBaseName().mid(prefix.size());
+    return languages;
+}
+
+void Install(QCoreApplication& app)
+{
+    const QString language = Choose(QLocale::system().uiLanguages(), Translated());
+    QLocale::setDefault(QLocale(language));
+    if (language != kNative)
+        InstallCatalogue(app, kProgramCatalogue + u'_' + language, kTranslationDir);
+    InstallCatalogue(app, kQtCatalogue + u'_' + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    StringTable::SetTranslator(language != kNative ? StringTable::Translator(TranslateTableText) : nullptr);
+}
+
+QString Current() { return QLocale::languageToCode(QLocale().language()); }
+
+} // namespace UiLanguage
