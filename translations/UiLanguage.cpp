@@ -15,6 +15,10 @@ const QString kTranslationDir = QStringLiteral(":/i18n");
 const QString kProgramCatalogue = QStringLiteral("zelvine");
 const QString kQtCatalogue = QStringLiteral("qtbase");
 
+// Chosen once by Install; until then, and in programs that never call it,
+// the program's own language.
+QString g_language = QString::fromLatin1(UiLanguage::kNative);
+
 // Only the language counts: "en-GB" and "en-US" both read the English
 // translation.
 QString LanguageCode(const QString& uiLanguage)
@@ -63,6 +67,7 @@ QStringList Translated()
 void Install(QCoreApplication& app)
 {
     const QString language = Choose(QLocale::system().uiLanguages(), Translated());
+    g_language = language;
     QLocale::setDefault(QLocale(language));
     if (language != kNative)
         InstallCatalogue(app, kProgramCatalogue + u'_' + language, kTranslationDir);
@@ -70,6 +75,6 @@ void Install(QCoreApplication& app)
     StringTable::SetTranslator(language != kNative ? StringTable::Translator(TranslateTableText) : nullptr);
 }
 
-QString Current() { return QLocale::languageToCode(QLocale().language()); }
+QString Current() { return g_language; }
 
 } // namespace UiLanguage

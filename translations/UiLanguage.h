@@ -25,7 +25,8 @@ QStringList Translated();
 // string table answer in it. Call once, before any window is made.
 void Install(QCoreApplication& app);
 
-// The language in use: the default locale's language code, e.g. "ja".
+// The language in use, e.g. "ja": the one Install chose, else the
+// program's own.
 QString Current();
 
 } // namespace UiLanguage

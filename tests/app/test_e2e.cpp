@@ -1,6 +1,7 @@
-// Starts the real program under a virtual X server, plays a whole deal with
-// real mouse events, closes it from its menu and reads the settings file it
-// wrote. Skipped when no X server can be started.
+// Starts the real program under a virtual X server, in Japanese and in
+// English, plays a whole deal with real mouse events, closes it from its
+// menu and reads the settings file it wrote. Skipped when no X server can
+// be started.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +16,7 @@
 
 #include <map>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -36,7 +38,9 @@ public:
             m_server.start(xvfb, {QString(":%1").arg(n), "-screen", "0",
                                   QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), "-nolisten", "tcp"});
             for (int wait = 0; wait < 60 && m_server.state() != QProcess::NotRunning; ++wait) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
+                // Another test may have taken the number a moment earlier:
+                // the display is ours only when the lock names our server.
+                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && LockedBy(n) == m_server.processId()) {
                     m_display = QString(":%1").arg(n);
                     return true;
                 }
@@ -59,11 +63,35 @@ public:
     const QString& Name() const { return m_display; }
 
 private:
+    static qint64 LockedBy(int n)
+    {
+        QFile lock(QString("/tmp/.X%1-lock").arg(n));
+        return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed().toLongLong() : -1;
+    }
+
     QProcess m_server;
     QString m_display;
 };
 
-struct EndToEnd : ::testing::Test {
+// What the program shows and stores in one language.
+struct CLanguageCase {
+    const char* name;
+    std::map<QString, QString> env; // added to the program's environment
+    const char* caption;
+    const char* scoreTitle;
+    const char* humanName; // the human's default name, stored at the end
+};
+
+const CLanguageCase kLanguages[] = {
+    {"JapaneseUnderC", {{"LANG", "C"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"JapaneseUnderJapanese", {{"LANG", "ja_JP.UTF-8"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"EnglishFromLanguage", {{"LANG", "C"}, {"LANGUAGE", "en"}}, "#1 - Zelvine", "Score", "Me"},
+    {"EnglishFromLang", {{"LANG", "en_US.UTF-8"}}, "#1 - Zelvine", "Score", "Me"},
+};
+
+void PrintTo(const CLanguageCase& language, std::ostream* out) { *out << language.name; }
+
+struct EndToEnd : ::testing::TestWithParam<CLanguageCase> {
     CVirtualDisplay display;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -102,12 +130,19 @@ struct EndToEnd : ::testing::Test {
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
+    // The first visible window whose title contains name. The titles are
+    // compared here, not by xdotool's search: a program under LANG=C gives
+    // its windows their UTF-8 title only, which that search does not read.
     std::optional<QString> FindWindow(const QString& name)
     {
-        auto found = Tool({"search", "--onlyvisible", "--name", name});
+        auto found = Tool({"search", "--onlyvisible", "--name", "."});
         if (!found || found->isEmpty())
             return std::nullopt;
-        return found->split('\n').first();
+        for (const QString& window : found->split('\n')) {
+            if (Tool({"getwindowname", window}).value_or("").contains(name))
+                return window;
+        }
+        return std::nullopt;
     }
 
     QRect Geometry(const QString& window)
@@ -129,8 +164,10 @@ struct EndToEnd : ::testing::Test {
 
 } // namespace
 
-TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
+TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 {
+    const CLanguageCase& language = GetParam();
+    const QString scoreTitle = QString::fromUtf8(language.scoreTitle);
     // Fast computer seats and no glides, so that the deal takes seconds.
     QDir().mkpath(home.path() + "/config/Tobrenn");
     {
@@ -139,8 +176,15 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
         conf.write("[View]\nThinkingTime=1\nAnimationSpeed=0\n");
     }
 
+    // Only the game runs in the language: xdotool matches the Japanese
+    // titles in a UTF-8 locale.
+    QProcessEnvironment gameEnv = env;
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        gameEnv.remove(name);
+    for (const auto& [name, value] : language.env)
+        gameEnv.insert(name, value);
     QProcess game;
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(gameEnv);
     game.start(ZELVINE_BINARY, {});
     ASSERT_TRUE(game.waitForStarted());
 
@@ -150,6 +194,7 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     while (!(window = FindWindow("Zelvine")) && waited.elapsed() < 15000)
         QThread::msleep(50);
     ASSERT_TRUE(window) << "the game window never appeared";
+    EXPECT_EQ(Tool({"getwindowname", *window}).value_or(""), QString::fromUtf8(language.caption));
     const QRect frame = Geometry(*window);
     ASSERT_EQ(frame.size(), QSize(954, 720));
     // The window is centred; the view fills its width above the status bar.
@@ -168,7 +213,7 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     for (int press = 0; press < 400 && !scores; ++press) {
         ClickAt(firstCard, 3);
         QThread::msleep(100);
-        scores = FindWindow("得点");
+        scores = FindWindow(scoreTitle);
     }
     ASSERT_TRUE(scores) << "the deal never ended";
 
@@ -176,11 +221,12 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     ClickAt(table.topLeft() + QPoint(5, 5), 1);
     Tool({"key", "Return"});
     waited.restart();
-    while (FindWindow("得点") && waited.elapsed() < 5000)
+    while (FindWindow(scoreTitle) && waited.elapsed() < 5000)
         QThread::msleep(50);
-    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close";
+    EXPECT_FALSE(FindWindow(scoreTitle)) << "the score table did not close";
 
-    // ゲーム(&G), then its item ゲームの終了(&X).
+    // The first menu, ゲーム(&G) or &Game, then its item ゲームの終了(&X)
+    // or E&xit: the same letter in both languages.
     ClickAt(frame.topLeft() + QPoint(30, 8), 1);
     QThread::msleep(300);
     Tool({"key", "x"});
@@ -193,6 +239,9 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
     EXPECT_EQ(stored.value("View/WndHeight").toInt(), 720);
     EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 1);
-    EXPECT_EQ(stored.value("Players/Player4").toString(), "わたし");
+    EXPECT_EQ(stored.value("Players/Player4").toString(), QString::fromUtf8(language.humanName));
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndToEnd, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
