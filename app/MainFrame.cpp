@@ -3,6 +3,8 @@
 #include "app/CommandIds.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
+#include "engine/StatusTexts.h"
+#include "cards/Card.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+
+#include <algorithm>
 #include <QToolBar>
 
 namespace {
@@ -38,6 +42,23 @@ QLabel* MakePane(QWidget* parent, const QString& text)
     auto* pane = new QLabel(text, parent);
     pane->setTextFormat(Qt::PlainText);
     return pane;
+}
+
+// Another language's last move number may need more room than the
+// program's own 7 characters ("Move 52" beside "52番手"): the move pane
+// then grows to fit it, and keeps its width for the program's own text.
+int ExtraWidth(int pane, QLabel* label, int width)
+{
+    if (pane != StatusTexts::kPaneMoveNo)
+        return 0;
+    const std::string digits = std::to_string(kCardCount);
+    const std::string shown = StatusTexts::MoveNo(kCardCount);
+    if (shown == StatusTexts::Place(StringTable::Name(StatusTexts::IDS_MOVE_NO), digits))
+        return 0;
+    label->setText(QString::fromStdString(shown));
+    const int needed = label->sizeHint().width();
+    label->clear();
+    return std::max(0, needed - width);
 }
 
 } // namespace
@@ -93,7 +114,8 @@ void CMainFrame::CreateStatusBar(int avgCharWidth)
     for (int pane = 1; pane < 3; ++pane) {
         m_panes[pane] = MakePane(this, QString());
         m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panes[pane]->setFixedWidth(kPaneWidthChars[pane] * avgCharWidth);
+        const int width = kPaneWidthChars[pane] * avgCharWidth;
+        m_panes[pane]->setFixedWidth(width + ExtraWidth(pane, m_panes[pane], width));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
 }

@@ -18,31 +18,32 @@ constexpr int IDS_TO_MOVE = 57374;  // "の番"
 constexpr int IDS_MOVE_NO = 57375;  // "番手"
 constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊びますか？"
 
+// A name or number goes where the text has "%1", else in front of it
+// ("12番手", "あやの番"): a language may put it elsewhere ("Move 12").
+inline std::string Place(const std::string& text, std::string_view value)
+{
+    if (text.find("%1") != std::string::npos)
+        return StringTable::FormatMessage(text, std::string(value));
+    std::string out(value);
+    out += text;
+    return out;
+}
+
 // Looked up once: they are set after every move.
 inline std::string Leads(const std::string& name)
 {
     static const std::string& text = LoadString(IDS_LEADS);
-    return name + text;
+    return Place(text, name);
 }
 inline std::string ToMove(const std::string& name)
 {
     static const std::string& text = LoadString(IDS_TO_MOVE);
-    return name + text;
-}
-// The move number in decimal where the text has "%1", else in front of it
-// ("12番手"): a language may put the number after its words ("Move 12").
-inline std::string WithNumber(const std::string& text, std::string_view digits)
-{
-    if (text.find("%1") != std::string::npos)
-        return StringTable::FormatMessage(text, std::string(digits));
-    std::string out(digits);
-    out += text;
-    return out;
+    return Place(text, name);
 }
 inline std::string MoveNo(unsigned moveNo)
 {
     static const std::string& text = LoadString(IDS_MOVE_NO);
-    return WithNumber(text, std::to_string(moveNo));
+    return Place(text, std::to_string(moveNo));
 }
 
 // The texts set after every move, kept from one move to the next: a seat's
@@ -64,7 +65,7 @@ public:
         static const std::string& text = LoadString(IDS_MOVE_NO);
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, moveNo).ptr;
-        m_moveNo = WithNumber(text, std::string_view(digits, static_cast<size_t>(end - digits)));
+        m_moveNo = Place(text, std::string_view(digits, static_cast<size_t>(end - digits)));
         return m_moveNo;
     }
 

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
+
+#include <vector>
 
 namespace {
 
@@ -26,15 +29,25 @@ QString LanguageCode(const QString& uiLanguage)
     return QLocale::languageToCode(QLocale(uiLanguage).language());
 }
 
-// The translator outlives every window; the application owns it.
-bool InstallCatalogue(QCoreApplication& app, const QString& file, const QString& dir)
+// The translators of the language in use. They outlive every window: the
+// application owns them.
+std::vector<QPointer<QTranslator>> g_translators;
+
+void InstallCatalogue(QCoreApplication& app, const QString& file, const QString& dir)
 {
     auto* translator = new QTranslator(&app);
-    if (!translator->load(file, dir)) {
+    if (!translator->load(file, dir) || !QCoreApplication::installTranslator(translator)) {
         delete translator;
-        return false;
+        return;
     }
-    return QCoreApplication::installTranslator(translator);
+    g_translators.emplace_back(translator);
+}
+
+void RemoveCatalogues()
+{
+    for (const QPointer<QTranslator>& translator : g_translators)
+        delete translator.data();
+    g_translators.clear();
 }
 
 std::string TranslateTableText(int id, const std::string& text)
@@ -66,7 +79,12 @@ QStringList Translated()
 
 void Install(QCoreApplication& app)
 {
-    const QString language = Choose(QLocale::system().uiLanguages(), Translated());
+    Use(app, Choose(QLocale::system().uiLanguages(), Translated()));
+}
+
+void Use(QCoreApplication& app, const QString& language)
+{
+    RemoveCatalogues();
     g_language = language;
     QLocale::setDefault(QLocale(language));
     if (language != kNative)

@@ -25,6 +25,10 @@ QStringList Translated();
 // string table answer in it. Call once, before any window is made.
 void Install(QCoreApplication& app);
 
+// The same for the language given, in place of the one in use: Japanese
+// or one of Translated().
+void Use(QCoreApplication& app, const QString& language);
+
 // The language in use, e.g. "ja": the one Install chose, else the
 // program's own.
 QString Current();

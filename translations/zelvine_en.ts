@@ -71,12 +71,12 @@
     <message>
         <source>がﾘｰﾄﾞ</source>
         <comment>57373</comment>
-        <translation> leads</translation>
+        <translation>Lead: %1</translation>
     </message>
     <message>
         <source>の番</source>
         <comment>57374</comment>
-        <translation>'s turn</translation>
+        <translation>Turn: %1</translation>
     </message>
     <message>
         <source>番手</source>
