@@ -1,10 +1,10 @@
 #include "app/MainFrame.h"
 
 #include "app/CommandIds.h"
+#include "cards/Card.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
 #include "engine/StatusTexts.h"
-#include "cards/Card.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -15,9 +15,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QToolBar>
 
 #include <algorithm>
-#include <QToolBar>
 
 namespace {
 

@@ -20,12 +20,21 @@ constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊�
 
 // A name or number goes where the text has "%1", else in front of it
 // ("12番手", "あやの番"): a language may put it elsewhere ("Move 12").
-inline std::string Place(const std::string& text, std::string_view value)
+// Written into out, whose room is kept from one move to the next.
+inline void PlaceInto(std::string& out, std::string_view text, std::string_view value)
 {
-    if (text.find("%1") != std::string::npos)
-        return StringTable::FormatMessage(text, std::string(value));
-    std::string out(value);
-    out += text;
+    out.clear();
+    const size_t at = text.find("%1");
+    if (at == std::string_view::npos) {
+        out.append(value).append(text);
+        return;
+    }
+    out.append(text.substr(0, at)).append(value).append(text.substr(at + 2));
+}
+inline std::string Place(std::string_view text, std::string_view value)
+{
+    std::string out;
+    PlaceInto(out, text, value);
     return out;
 }
 
@@ -65,7 +74,7 @@ public:
         static const std::string& text = LoadString(IDS_MOVE_NO);
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, moveNo).ptr;
-        m_moveNo = Place(text, std::string_view(digits, static_cast<size_t>(end - digits)));
+        PlaceInto(m_moveNo, text, std::string_view(digits, static_cast<size_t>(end - digits)));
         return m_moveNo;
     }
 

@@ -26,8 +26,8 @@ QImage HoleMask(int scale);
 QImage ShapeMask(int scale);
 // Card number 0..51 (suit = n / 13: clubs, diamonds, hearts, spades).
 QImage Face(int number, int scale);
-// Back 0..10; 11 is the grey placeholder of the custom back, which carries
-// the words it is given (the program's own, "貼り付け用", by default).
+// Back 0..10; 11 is the grey placeholder of the custom back, which reads
+// "貼り付け用"; Placeholder draws it with the words of another language.
 QImage Back(int index, int scale);
 QImage Placeholder(const QString& words, int scale);
 // Suit 0..3 on a raised grey tile, 21 x 21.
