@@ -2,6 +2,7 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 #include <QLabel>
@@ -14,19 +15,11 @@
 
 namespace {
 
-constexpr int kTemplate = 209;
 constexpr int IDC_TABLE = 1050;
 constexpr int IDC_TABLE_VALUE0 = 1060;
 constexpr int IDC_OVERALL_VALUE0 = 1070;
 constexpr int IDC_CHART = 1080;
 constexpr int IDC_RESET = 1081;
-constexpr int IDS_ASK_RESET = 61717;
-constexpr int IDS_LEVEL0 = 61720;
-constexpr int IDS_SITS_OUT = 61725;
-constexpr int IDS_HISTORY = 61726;
-constexpr int IDS_OPPONENTS = 61727;
-constexpr int IDS_RUNNING = 61728;
-constexpr int IDS_SELF = 57363;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -105,7 +98,7 @@ void CStatsChart::paintEvent(QPaintEvent*)
     // Top half: the history of this table.
     QRect frame(QPoint(fm.horizontalAdvance(QStringLiteral("0000")) + 6, line + 4), QPoint(width() - 8, half - line - 6));
     p.setPen(Qt::black);
-    p.drawText(QRect(4, 2, width() - 8, line), Qt::AlignLeft, Text(StringTable::FormatMessage(LoadString(IDS_HISTORY), std::to_string(m_history.size()))));
+    p.drawText(QRect(4, 2, width() - 8, line), Qt::AlignLeft, Text(StringTable::FormatMessage(LoadString(IDS_STATS_HISTORY), std::to_string(m_history.size()))));
     double top = 0;
     std::vector<double> human;
     std::vector<double> others;
@@ -123,15 +116,15 @@ void CStatsChart::paintEvent(QPaintEvent*)
     history.Line(others, QColor(192, 0, 0));
     history.Line(human, kSeatColours[kHumanSeat]);
     p.setPen(kSeatColours[kHumanSeat]);
-    p.drawText(QRect(frame.left(), frame.bottom() + 1, frame.width() / 2, line), Qt::AlignLeft, Text(LoadString(IDS_SELF)));
+    p.drawText(QRect(frame.left(), frame.bottom() + 1, frame.width() / 2, line), Qt::AlignLeft, Text(SeatLabel(kHumanSeat)));
     p.setPen(QColor(192, 0, 0));
     p.drawText(QRect(frame.left() + frame.width() / 2, frame.bottom() + 1, frame.width() / 2, line), Qt::AlignRight,
-               Text(LoadString(IDS_OPPONENTS)));
+               Text(LoadString(IDS_STATS_OPPONENTS)));
 
     // Bottom half: the match in play, deal by deal.
     QRect match(QPoint(frame.left(), half + line + 4), QPoint(frame.right(), height() - line - 6));
     p.setPen(Qt::black);
-    p.drawText(QRect(4, half + 2, width() - 8, line), Qt::AlignLeft, Text(LoadString(IDS_RUNNING)));
+    p.drawText(QRect(4, half + 2, width() - 8, line), Qt::AlignLeft, Text(LoadString(IDS_STATS_RUNNING)));
     double most = 0;
     for (const auto& r : m_running)
         for (unsigned t : r.totals)
@@ -170,7 +163,7 @@ QString TableDescription(const CZelDoc& doc)
 CStatsDlg::CStatsDlg(CStatistics stats, const CZelDoc& doc, unsigned dealNo, QWidget* parent)
     : QDialog(parent), m_stats(std::move(stats)), m_table(CStatistics::TableKey(doc))
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_STATS, this);
     FindControl<QLabel>(this, IDC_TABLE)->setText(TableDescription(doc));
     QWidget* placeholder = FindControlWidget(this, IDC_CHART);
     m_chart = new CStatsChart(this);
@@ -209,7 +202,7 @@ void CStatsDlg::ShowRecord()
 
 bool CStatsDlg::AskAndReset()
 {
-    const auto answer = QMessageBox::question(this, windowTitle(), Text(LoadString(IDS_ASK_RESET)),
+    const auto answer = QMessageBox::question(this, windowTitle(), Text(LoadString(IDS_ASK_RESET_STATS)),
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return false;

@@ -3,7 +3,7 @@
 #include "ProgramFixture.h"
 #include "tests/support/FakeUi.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/MatchFiles.h"
 #include "engine/MatchSnapshot.h"
 
