@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <csignal>
+
 namespace {
 
 struct ResumeProgram : ProgramFixture {
@@ -90,46 +92,70 @@ TEST_F(ResumeProgram, TheMatchInPlayComesBackAtTheNextStart)
     EXPECT_EQ(Doc().MoveNo, moveNo + 1);
 }
 
-// The desktop session ends while the suit chooser is open: what is kept is
-// the table before the move that opened it.
+// The desktop session ends, or a signal comes, while the suit chooser is
+// open: what is kept at once is the table before the move that opened it.
+// The session's end leaves the program to the desktop; the signal ends it
+// once the move is over, keeping the table after it.
 TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheStateBeforeThatMove)
 {
-    Start(7);
-    program->OnCommand(ID_GAME_START);
-    WaitForHumanTurn();
-    while (Doc().Centre.IsEmpty()) {
-        Doc().PlayCard(Human().Hand.At(0), 0);
+    for (bool bySignal : {false, true}) {
+        SCOPED_TRACE(bySignal ? "SIGTERM" : "the session's end");
+        Restart(7, [this] { QFile::remove(dir.filePath("match.txt")); });
+        program->OnCommand(ID_GAME_START);
         WaitForHumanTurn();
-    }
-    // Give the human a card of the top card's rank from the deck, in place
-    // of one of the hand's: a position like any other.
-    CZelDoc& d = Doc();
-    const int rank = d.Centre.TopCard()->Rank();
-    CCard* same = nullptr;
-    for (const auto& c : d.Deck)
-        if (c->Rank() == rank)
-            same = c.get();
-    ASSERT_TRUE(same) << "no card of the rank left in the deck";
-    std::unique_ptr<CCard> out = Human().Hand.RemoveCard(Human().Hand.At(0));
-    std::unique_ptr<CCard> in = d.Deck.RemoveCard(same);
-    out->bFaceUp = 0;
-    out->Hint = HINT_NONE;
-    in->bFaceUp = 1;
-    CCard* named = in.get();
-    Human().Hand.AddCard(std::move(in));
-    d.Deck.AddCard(std::move(out));
-    const std::string before = SnapshotText(TakeSnapshot(d, program->MatchId()));
+        while (Doc().Centre.IsEmpty()) {
+            Doc().PlayCard(Human().Hand.At(0), 0);
+            WaitForHumanTurn();
+        }
+        // Give the human a card of the top card's rank from the deck, in
+        // place of one of the hand's: a position like any other.
+        CZelDoc& d = Doc();
+        const int rank = d.Centre.TopCard()->Rank();
+        CCard* same = nullptr;
+        for (const auto& c : d.Deck)
+            if (c->Rank() == rank)
+                same = c.get();
+        ASSERT_TRUE(same) << "no card of the rank left in the deck";
+        std::unique_ptr<CCard> out = Human().Hand.RemoveCard(Human().Hand.At(0));
+        std::unique_ptr<CCard> in = d.Deck.RemoveCard(same);
+        out->bFaceUp = 0;
+        out->Hint = HINT_NONE;
+        in->bFaceUp = 1;
+        CCard* named = in.get();
+        const int namedNumber = named->Number;
+        Human().Hand.AddCard(std::move(in));
+        d.Deck.AddCard(std::move(out));
+        const CMatchSnapshot before = TakeSnapshot(d, program->MatchId());
 
-    bool committed = false;
-    QTimer::singleShot(50, [&] {
-        ASSERT_TRUE(d.InStep());
-        program->CommitData();
-        committed = true;
-        AnswerModal();
-    });
-    d.PlayCard(named, 1);
-    ASSERT_TRUE(committed);
-    EXPECT_EQ(Kept(), before);
+        bool answered = false;
+        std::string keptInStep;
+        QTimer::singleShot(50, [&] {
+            ASSERT_TRUE(d.InStep());
+            if (bySignal) {
+                std::raise(SIGTERM);
+                // The signal is reported through the event loop.
+                ASSERT_TRUE(WaitUntil([&] { return !Kept().empty(); }, 5000)) << "nothing was kept";
+                EXPECT_FALSE(program->Ended()) << "ended inside the step";
+            } else {
+                program->CommitData();
+            }
+            keptInStep = Kept();
+            answered = true;
+            AnswerModal();
+        });
+        d.PlayCard(named, 1);
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(keptInStep, SnapshotText(before));
+        if (!bySignal)
+            continue;
+        ASSERT_TRUE(WaitUntil([this] { return program->Ended(); }, 5000)) << "the end never came";
+        std::string error;
+        const std::optional<CMatchSnapshot> after = ParseSnapshot(Kept(), error);
+        ASSERT_TRUE(after) << error;
+        EXPECT_EQ(after->moveNo, before.moveNo + 1);
+        ASSERT_FALSE(after->centre.empty());
+        EXPECT_EQ(after->centre.back().number, namedNumber) << "the move is kept as played";
+    }
 }
 
 TEST_F(ResumeProgram, AMatchEndIsRecordedOnceEvenWhenTheMatchIsTakenUpAgain)
