@@ -3,6 +3,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeUi.h"
+#include "translations/UiLanguage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -75,4 +76,29 @@ TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
     EXPECT_TRUE(dlg.Cleared());
     EXPECT_EQ(dlg.Statistics().Overall().matches, 0u);
     EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
+}
+
+// The longest table of opponents, three seats at the middle level, is
+// described whole in each language, however many lines it takes.
+TEST(StatsDlgLanguages, TheTableIsDescribedWholeInEveryLanguage)
+{
+    CAppState app;
+    CMemorySettings store;
+    CFakeUi ui;
+    CFakeClock clock;
+    for (int seat = 1; seat <= 3; ++seat)
+        store.WriteInt("Players", "Skill" + std::to_string(seat), 1);
+    const CZelDoc doc(app, store, ui, clock, 1);
+    for (const char* language : {"ja", "en"}) {
+        SCOPED_TRACE(language);
+        UiLanguage::Use(*qApp, QString::fromLatin1(language));
+        CStatsDlg dlg(CStatistics{}, doc, 1);
+        const QLabel* label = FindControl<QLabel>(&dlg, 1050);
+        const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(0, 0), label->size()),
+                                                               label->wordWrap() ? Qt::TextWordWrap : 0,
+                                                               label->text());
+        EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    }
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
 }
