@@ -229,6 +229,9 @@ struct EndToEndBase : ::testing::Test {
 
 struct EndToEnd : EndToEndBase, ::testing::WithParamInterface<CLanguageCase> {};
 
+// Several runs of the program on one home folder.
+struct EndToEndAcrossStarts : EndToEndBase {};
+
 // The small screen of a netbook, managed by openbox.
 struct EndToEndUnderAWindowManager : EndToEndBase {
     void SetUp() override
@@ -272,7 +275,7 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 // The match survives the end of the program: the second deal comes back.
 // With the kept files damaged the game starts a fresh match, and keeps
 // them aside.
-TEST_F(EndToEndBase, TheMatchComesBackAfterLeavingAndAFreshOneWhenItsFileIsDamaged)
+TEST_F(EndToEndAcrossStarts, TheMatchComesBackAfterLeavingAndAFreshOneWhenItsFileIsDamaged)
 {
     ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
     const std::map<QString, QString> japanese{{"LANG", "C"}};
