@@ -6,9 +6,13 @@
 #include "resources/ResourceIds.h"
 #include "app/MatchFiles.h"
 #include "engine/MatchSnapshot.h"
+#include "dialogs/PlayersSheet.h"
+#include "dialogs/TemplateBuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -176,4 +180,29 @@ TEST_F(ResumeProgram, AMatchEndIsRecordedOnceEvenWhenTheMatchIsTakenUpAgain)
     Restart(4);
     EXPECT_EQ(program->Statistics().Overall().matches, 1u);
     EXPECT_NE(program->MatchId(), 777u);
+}
+
+// New players end the match in play: its finished deals count for the
+// table of opponents they were played against, not for the new one.
+TEST_F(ResumeProgram, NewPlayersRecordTheDealsPlayedForTheOldTable)
+{
+    Start(7);
+    App().DealNo = 3; // two deals finished
+    const std::string oldTable = CStatistics::TableKey(Doc());
+    const int newSkill = (Doc().Seat(0).Skill + 1) % 3;
+    bool answered = false;
+    QTimer::singleShot(50, [&] {
+        auto* sheet = qobject_cast<CPlayersSheet*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(sheet) << "the players dialog did not open";
+        FindControl<QRadioButton>(sheet->SeatPage(0), 1002 + newSkill)->click();
+        FindControl<QPushButton>(sheet, CPropertySheet::kIdOk)->click();
+        answered = true;
+    });
+    program->OnCommand(ID_GAME_PLAYERS);
+    ASSERT_TRUE(answered);
+    const std::string newTable = CStatistics::TableKey(Doc());
+    ASSERT_NE(newTable, oldTable);
+    EXPECT_EQ(program->Statistics().Table(oldTable).deals, 2u);
+    EXPECT_EQ(program->Statistics().Table(newTable).deals, 0u);
+    EXPECT_EQ(App().DealNo, 1u);
 }
