@@ -170,9 +170,9 @@ TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::pair<const char*, std::function<void()>>> modals{
-        {"suit chooser", [this] { View()->ChooseSuit(); }},
-        {"score table", [this] { View()->ShowScores(); }},
-        {"match-end question", [this] { View()->AskPlayAgain("x"); }},
+        {"suit chooser", [this] { program->ChooseSuit(); }},
+        {"score table", [this] { program->ShowScores(); }},
+        {"match-end question", [this] { program->AskPlayAgain(0); }},
     };
     for (const auto& [name, open] : modals) {
         SCOPED_TRACE(name);
