@@ -2,7 +2,8 @@
 // program and prints a checksum of the table's picture at every paint, each
 // new picture once: two builds that print the same film show the same
 // pictures in the same order.
-// Usage: zelvine-glide-film <seed> <moves> [speed]
+// Usage: zelvine-glide-film <seed> <moves> [speed [folder]]
+// With a folder, each picture is also written there as a numbered PNG.
 #include "app/ZelProgram.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/SuitDlg.h"
@@ -25,12 +26,18 @@ namespace {
 // Prints the view's picture each time it is painted, when it differs from the last one printed.
 class CFilm : public QObject {
 public:
-    explicit CFilm(const CZelView& view) : m_view(view) {}
-    bool eventFilter(QObject*, QEvent* event) override
+    CFilm(const CZelView& view, QString folder) : m_view(view), m_folder(std::move(folder)) {}
+    // The picture as the paint leaves it on the screen: the view paints
+    // first, then the film takes it.
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
-            Take();
-        return false;
+        if (event->type() != QEvent::Paint || m_inPaint)
+            return false;
+        m_inPaint = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inPaint = false;
+        Take();
+        return true;
     }
     void Take()
     {
@@ -41,11 +48,17 @@ public:
             return;
         m_last = shot;
         std::printf("%s\n", qPrintable(shot));
+        if (!m_folder.isEmpty())
+            s.save(QStringLiteral("%1/%2.png").arg(m_folder).arg(m_count, 5, 10, QLatin1Char('0')));
+        ++m_count;
     }
 
 private:
     const CZelView& m_view;
+    QString m_folder;
     QString m_last;
+    bool m_inPaint = false;
+    int m_count = 0;
 };
 
 // The first suit, Yes, OK: whatever a step asks.
@@ -66,7 +79,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zelvine-glide-film <seed> <moves> [speed]\n");
+        std::fprintf(stderr, "usage: zelvine-glide-film <seed> <moves> [speed [folder]]\n");
         return 2;
     }
     const auto seed = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
@@ -81,7 +94,7 @@ int main(int argc, char** argv)
     CZelProgram program(std::move(store), seed);
     if (!program.InitInstance())
         return 1;
-    CFilm film(*program.View());
+    CFilm film(*program.View(), argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     program.View()->installEventFilter(&film);
     QTimer answer;
     answer.setInterval(20);
