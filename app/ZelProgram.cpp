@@ -12,7 +12,7 @@
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "resources/art/CardImages.h"
 #include "engine/SettingsStore.h"

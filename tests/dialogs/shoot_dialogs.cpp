@@ -7,7 +7,7 @@
 #include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "tests/support/FakeGame.h"
 
