@@ -3,6 +3,7 @@
 #include "resources/StringTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,13 +62,29 @@ public:
     }
 };
 
+// A menu text in the language in use (context "menu", told apart by the
+// command id, or "popup" for a submenu). The key text after the tab is
+// the same in every language and is not part of the translation.
+QString Shown(const std::string& text, const char* key)
+{
+    const size_t tab = text.find('\t');
+    const std::string label = text.substr(0, tab);
+    QString shown = QCoreApplication::translate("menu", label.c_str(), key);
+    if (tab != std::string::npos)
+        shown += Text(text.substr(tab));
+    return shown;
+}
+
+QString ItemText(const CMenuNode& item) { return Shown(item.text, QByteArray::number(item.id).constData()); }
+QString PopupText(const CMenuNode& popup) { return Shown(popup.text, "popup"); }
+
 void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu, QStyle& style)
 {
     menu.setStyle(&style);
     for (const CMenuNode& node : nodes) {
         switch (node.kind) {
         case CMenuNode::Kind::Popup:
-            AddEntries(node.children, actions, *menu.addMenu(Text(node.text)), style);
+            AddEntries(node.children, actions, *menu.addMenu(PopupText(node)), style);
             break;
         case CMenuNode::Kind::Separator:
             menu.addSeparator();
@@ -138,7 +155,7 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
     for (const CMenuNode* item : items) {
         if (actions.count(item->id))
             continue;
-        auto* action = new QAction(Text(item->text), owner);
+        auto* action = new QAction(ItemText(*item), owner);
         action->setData(item->id);
         action->setStatusTip(Text(StringTable::PromptPart(item->id)));
         action->setToolTip(Text(StringTable::TipPart(item->id)));
@@ -158,5 +175,5 @@ void BuildMenuBar(const CMenuResource& menu, const CCommandActions& actions, QMe
     auto* style = new CGreyedItemsStyle;
     style->setParent(&bar);
     for (const CMenuNode& popup : menu.popups)
-        AddEntries(popup.children, actions, *bar.addMenu(Text(popup.text)), *style);
+        AddEntries(popup.children, actions, *bar.addMenu(PopupText(popup)), *style);
 }

@@ -4,7 +4,6 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "app/QtTexts.h"
 #include "app/StatusTexts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
@@ -56,7 +55,6 @@ CZelProgram::~CZelProgram()
 bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
-    LoadQtTexts(m_qtTexts);
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
     m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
 

@@ -9,7 +9,6 @@
 #include "table/ZelView.h"
 
 #include <QObject>
-#include <QTranslator>
 
 #include <cstdint>
 #include <memory>
@@ -111,7 +110,6 @@ private:
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
     CMonotonicClock m_clock;
-    QTranslator m_qtTexts; // Qt's own texts in Japanese
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window

@@ -5,7 +5,7 @@
 
 #include "resources/ResourceIds.h"
 #include "table/PaintResources.h"
-#include "tests/support/VirtualDisplay.h"
+#include "VirtualDisplay.h"
 
 #include <QAction>
 #include <QElapsedTimer>

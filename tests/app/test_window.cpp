@@ -5,6 +5,8 @@
 #include "dialogs/AnimationDlg.h"
 #include "table/PaintResources.h"
 
+#include "translations/UiLanguage.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
@@ -537,6 +539,7 @@ TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
 // question and the colour dialog.
 TEST_F(WindowTest, QtsOwnTextsAreJapanese)
 {
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
     Start();
     QString yes, no, message;
     QTimer::singleShot(50, [&] {
