@@ -4,13 +4,15 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "app/StatusTexts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/StatsDlg.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/SuitDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "resources/art/CardImages.h"
 #include "engine/SettingsStore.h"
@@ -23,12 +25,14 @@
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPalette>
-#include <QRandomGenerator>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QColor FromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 uint32_t ToColorRef(const QColor& c)
@@ -37,13 +41,10 @@ uint32_t ToColorRef(const QColor& c)
            static_cast<uint32_t>(c.blue()) << 16;
 }
 
-// Never 0, which the record reads as no match.
-uint64_t NewMatchId() { return QRandomGenerator::global()->generate64() | 1u; }
-
 } // namespace
 
 CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
-    : m_store(std::move(store)), m_seed(seed), m_files(std::move(dataFolder))
+    : m_store(std::move(store)), m_seed(seed), m_keeper(std::move(dataFolder))
 {
 }
 
@@ -61,12 +62,19 @@ bool CZelProgram::InitInstance()
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.
     m_view = new CZelView(*this);
-    m_doc = std::make_unique<CZelDoc>(m_app, *m_store, *m_view, m_clock, m_seed);
+    m_doc = std::make_unique<CZelDoc>(m_app, *m_store, m_events, *this, m_clock, m_seed);
     m_view->SetDocument(m_doc.get());
+    m_panes = std::make_unique<CStatusPanes>(
+        *m_doc, [this](int pane, const std::string& text) { m_frame->SetPaneText(pane, text); },
+        [this] { m_frame->UpdateStatusBarNow(); });
+    m_events.Add(*this);
+    m_events.Add(*m_panes);
+    m_events.Add(*m_view);
+    m_events.Add(m_keeper);
     m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
     m_frame->setWindowIcon(LoadAppIcon());
     m_frame->layout()->activate();
-    m_driver = std::make_unique<CTurnDriver>(*m_doc, *m_view, m_clock);
+    m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
         [this] { return m_driver->MsUntilDue(); },
         [this] { return TurnsBlocked(); },
@@ -87,13 +95,7 @@ bool CZelProgram::InitInstance()
     connect(m_signals.get(), &CEndSignals::Received, this, &CZelProgram::OnEndSignal, Qt::QueuedConnection);
     connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
 
-    m_doc->SetWatcher(this);
-    m_stats = m_files.LoadStatistics();
-    const std::optional<CMatchSnapshot> kept = m_files.LoadMatch(*m_doc);
-    if (kept && m_doc->RestoreMatch(*kept)) {
-        m_matchId = kept->matchId;
-    } else {
-        m_matchId = NewMatchId();
+    if (!m_keeper.Start(*m_doc)) {
         m_app.DealNo = 1;
         m_doc->NewGame();
     }
@@ -110,7 +112,8 @@ void CZelProgram::ExitInstance()
     m_signals.reset();
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
-    KeepMatch();
+    m_keeper.Keep();
+    m_keeper.Stop();
     m_view->SetDocument(nullptr);
     m_doc.reset(); // stores the seats
     WriteOptions(*m_store, m_app.Opt);
@@ -122,7 +125,7 @@ void CZelProgram::CommitData()
     if (m_ended || !m_doc)
         return;
     m_frame->StoreLayout();
-    KeepMatch();
+    m_keeper.Keep();
     m_doc->SaveSeats();
     WriteOptions(*m_store, m_app.Opt);
     m_store->Flush();
@@ -201,18 +204,61 @@ void CZelProgram::AfterEvent()
     UpdateCommandStates();
     // Between deals the status bar names the seat that will lead.
     if (!m_app.bPlaying)
-        m_driver->OnIdle();
+        m_panes->ShowLeader();
     m_turns->Reschedule();
     EndWhenFree();
 }
 
-void CZelProgram::SetPaneText(int pane, const std::string& text) { m_frame->SetPaneText(pane, text); }
-void CZelProgram::UpdateStatusBarNow() { m_frame->UpdateStatusBarNow(); }
-void CZelProgram::SetDocTitle(const std::string& title) { m_frame->SetDocTitle(title); }
-QString CZelProgram::Caption() const { return m_frame->windowTitle(); }
+// --- The game's questions -------------------------------------------------
+
+int CZelProgram::ChooseSuit()
+{
+    QApplication::beep();
+    CSuitDlg dialog(m_frame.get());
+    m_view->RunModal(dialog);
+    return dialog.ChosenSuit();
+}
+
+bool CZelProgram::AskPlayAgain(int winner)
+{
+    const std::string message = StatusTexts::WinsPlayAgain(m_doc->Seat(winner).Name);
+    QMessageBox box(QMessageBox::Information, m_frame->windowTitle(), Text(message), QMessageBox::Yes | QMessageBox::No,
+                    m_frame.get());
+    box.setTextFormat(Qt::PlainText); // the message carries a player's name
+    return m_view->RunModal(box) == QMessageBox::Yes;
+}
 
 // The step that asks for the end must return first.
-void CZelProgram::RequestClose() { QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection); }
+void CZelProgram::PostExit() { QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection); }
+
+// --- The game's events, for the frame --------------------------------------
+
+// The caption names the deal; dealing card by card takes a while.
+void CZelProgram::DealStarting(unsigned dealNo)
+{
+    m_frame->SetDocTitle(StatusTexts::DealTitle(dealNo));
+    if (m_view->GlidesDeal(dealNo) && !m_waitCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_waitCursor = true;
+    }
+}
+
+void CZelProgram::DealDealt()
+{
+    if (!m_waitCursor)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_waitCursor = false;
+}
+
+// A computer's naming is heard; the player's own was asked for.
+void CZelProgram::SuitNamed(int seat, int)
+{
+    if (m_doc->Seat(seat).bComputer)
+        QApplication::beep();
+}
+
+void CZelProgram::IllegalPlay(int, const CCard&) { QApplication::beep(); }
 
 void CZelProgram::UpdateCommandStates()
 {
@@ -318,66 +364,19 @@ void CZelProgram::OnCommand(int id)
 
 void CZelProgram::NewMatch()
 {
-    m_matchId = NewMatchId();
+    m_keeper.NewMatch();
     m_app.DealNo = 1;
     m_doc->NewGame();
 }
 
 // --- The match and the record ------------------------------------------------
 
-void CZelProgram::StepStarting() { m_beforeStep = TakeSnapshot(*m_doc, m_matchId); }
-
-// The record follows at once, so that it does not hang on the program
-// ending well.
-void CZelProgram::MatchEnded()
-{
-    std::array<unsigned, kSeatCount> totals{};
-    const int winner = m_doc->MatchTotals(totals);
-    std::array<int, kSeatCount> byseat{-1, -1, -1, -1};
-    for (int i = 0; i < kSeatCount; ++i)
-        if (m_doc->Seat(i).bActive)
-            byseat[static_cast<size_t>(i)] = static_cast<int>(totals[static_cast<size_t>(i)]);
-    if (m_stats.RecordMatch(CStatistics::TableKey(*m_doc), m_matchId, byseat, winner))
-        m_files.SaveStatistics(m_stats);
-    m_matchId = NewMatchId();
-}
-
-// Between two steps the match is kept as it stands; while a step runs (the
-// end came with a question open) as it stood before that step, which is
-// also what is kept when the step was cut short into a position no game
-// reaches. A finished match leaves nothing to take up.
-void CZelProgram::KeepMatch()
-{
-    if (!m_doc)
-        return;
-    if (m_app.DealNo < 1 || m_app.DealNo > kDealsPerMatch) {
-        m_files.ForgetMatch();
-        return;
-    }
-    CMatchSnapshot snapshot = m_doc->InStep() ? m_beforeStep : TakeSnapshot(*m_doc, m_matchId);
-    std::string error;
-    if (!SnapshotFits(snapshot, *m_doc, error))
-        snapshot = m_beforeStep;
-    if (SnapshotFits(snapshot, *m_doc, error))
-        m_files.SaveMatch(snapshot);
-}
-
-// New players or rules end the match in play: its finished deals count,
-// for the table of opponents it was played against.
-void CZelProgram::GiveUpMatch(const std::string& table)
-{
-    if (m_app.DealNo > 1 && m_stats.RecordUnfinished(table, m_matchId, m_app.DealNo - 1))
-        m_files.SaveStatistics(m_stats);
-}
-
 void CZelProgram::ShowStatistics()
 {
-    CStatsDlg dialog(m_stats, *m_doc, m_app.DealNo, m_frame.get());
+    CStatsDlg dialog(m_keeper.Statistics(), *m_doc, m_app.DealNo, m_frame.get());
     dialog.exec();
-    if (!dialog.Cleared())
-        return;
-    m_stats = dialog.Statistics();
-    m_files.SaveStatistics(m_stats);
+    if (dialog.Cleared())
+        m_keeper.ReplaceRecord(dialog.Statistics());
 }
 
 void CZelProgram::Repaint() { m_view->UpdateAllViews(); }
@@ -412,7 +411,7 @@ void CZelProgram::ChoosePlayers()
     const std::string table = CStatistics::TableKey(*m_doc);
     if (!EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
         return;
-    GiveUpMatch(table);
+    m_keeper.GiveUp(table);
     NewMatch();
 }
 
@@ -427,7 +426,7 @@ void CZelProgram::ChooseRules()
 {
     if (!EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
         return;
-    GiveUpMatch(CStatistics::TableKey(*m_doc));
+    m_keeper.GiveUp(CStatistics::TableKey(*m_doc));
     NewMatch();
 }
 

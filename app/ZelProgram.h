@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/AppState.h"
-#include "engine/MatchSnapshot.h"
-#include "engine/MatchWatcher.h"
-#include "engine/Statistics.h"
 #include "app/HelpWindow.h"
-#include "app/MatchFiles.h"
+#include "app/MatchKeeper.h"
+#include "app/StatusPanes.h"
 #include "app/TurnTimer.h"
+#include "engine/AppState.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "table/ZelView.h"
 
 #include <QObject>
@@ -25,9 +25,12 @@ class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
-// the document, the main window with its view, and the turn driver; and
-// the match and the player's record kept beyond the end of the program.
-class CZelProgram : public QObject, public CViewHost, private CMatchWatcher {
+// the document, the main window with its view, the turn driver, and the
+// keeper of the match and the player's record beyond the end of the
+// program. It answers the game's questions and keeps the frame (status
+// bar, caption, cursor, sound) in step with the game's events; the view
+// shows the table.
+class CZelProgram : public QObject, public CViewHost, public CGameQuestions, public CGameEvents {
     Q_OBJECT
 public:
     // seed: the pack's seed. dataFolder: where the match in play and the
@@ -55,14 +58,20 @@ public:
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
 
-    // The table view's host
-    void SetPaneText(int pane, const std::string& text) override;
-    void UpdateStatusBarNow() override;
-    void SetDocTitle(const std::string& title) override;
-    QString Caption() const override;
-    void RequestClose() override;
     // The one place the score table opens: the score command and the end of a deal.
-    void ShowScoreTable() override;
+    void ShowScoreTable();
+
+    // The game's questions
+    int ChooseSuit() override;
+    void ShowScores() override { ShowScoreTable(); }
+    bool AskPlayAgain(int winner) override;
+    void PostExit() override;
+
+    // The game's events, for the frame
+    void DealStarting(unsigned dealNo) override;
+    void DealDealt() override;
+    void SuitNamed(int seat, int suit) override;
+    void IllegalPlay(int seat, const CCard& card) override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -74,9 +83,9 @@ public:
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
-    const CStatistics& Statistics() const { return m_stats; }
-    CMatchFiles& Files() { return m_files; }
-    uint64_t MatchId() const { return m_matchId; }
+    const CStatistics& Statistics() const { return m_keeper.Statistics(); }
+    CMatchFiles& Files() { return m_keeper.Files(); }
+    uint64_t MatchId() const { return m_keeper.MatchId(); }
 
 protected:
     // Input of any kind starts the next pause on the human's turn, after
@@ -88,11 +97,6 @@ signals:
     void Finished();
 
 private:
-    // The match and the record
-    void StepStarting() override;
-    void MatchEnded() override;
-    void KeepMatch();
-    void GiveUpMatch(const std::string& table);
     void ShowStatistics();
 
     void OnFrameClosed();
@@ -120,7 +124,13 @@ private:
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
+    CMatchKeeper m_keeper;
     std::unique_ptr<CZelDoc> m_doc;
+    // The frame, the status bar, the view and the keeper hear the game, in
+    // that order.
+    CGameEventList m_events;
+    std::unique_ptr<CStatusPanes> m_panes;
+    bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
@@ -130,9 +140,4 @@ private:
     // ran or a window was open in front; it follows once they are done.
     bool m_endPending = false;
     bool m_ended = false;
-
-    CMatchFiles m_files;
-    CStatistics m_stats;
-    uint64_t m_matchId = 0;
-    CMatchSnapshot m_beforeStep; // the last whole state, kept while a step runs
 };

@@ -1,6 +1,5 @@
 #include "engine/MatchSnapshot.h"
 
-#include "engine/StatusTexts.h"
 #include "engine/TextFields.h"
 #include "engine/ZelDoc.h"
 
@@ -449,18 +448,13 @@ bool CZelDoc::RestoreMatch(const CMatchSnapshot& s)
     // The computer's pause starts afresh, as after any move.
     m_app.LastMoveTick = m_clock.TickCount();
 
-    m_title = "#" + std::to_string(m_app.DealNo);
-    m_ui.SetTitle(m_title);
-    const CSize client = m_ui.ClientSize();
-    LayoutTable(client.cx, client.cy);
-    const CPlayer& next = Seat(CurSeat);
-    if (m_app.bPlaying) {
-        m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::ToMove(next.Name));
-        m_ui.SetPaneText(StatusTexts::kPaneMoveNo, StatusTexts::MoveNo(MoveNo));
-    } else {
-        m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::Leads(next.Name));
-        m_ui.SetPaneText(StatusTexts::kPaneMoveNo, "");
-    }
-    m_ui.UpdateAllViews();
+    // The piles' steps follow their counts: the table is laid out afresh.
+    LayoutTable(m_tableSize.cx, m_tableSize.cy);
+    // To the listeners the deal is laid out at once, as it stands, and with
+    // a deal in play the turn begins: caption, status bar and table follow.
+    m_events.DealStarting(m_app.DealNo);
+    m_events.DealDealt();
+    if (m_app.bPlaying)
+        m_events.TurnBegins(CurSeat, MoveNo);
     return true;
 }

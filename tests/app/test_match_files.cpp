@@ -1,7 +1,7 @@
 // The match and the record on disk: a damaged or foreign file gives a fresh
 // match and is kept aside; a failed write leaves the previous file whole.
 #include "app/MatchFiles.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
@@ -48,9 +48,10 @@ struct MatchFiles : ::testing::Test {
     QTemporaryDir dir;
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 5};
+    CZelDoc doc{app, store, events, questions, clock, 5};
     CMatchFiles files{dir.path()};
 
     MatchFiles()

@@ -1,10 +1,11 @@
 // The program keeps the match in play at its end and takes it up at the
 // next start; a match's end is recorded once, however often it is taken up.
 #include "ProgramFixture.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include "resources/ResourceIds.h"
 #include "app/MatchFiles.h"
+#include "app/StatusTexts.h"
 #include "engine/MatchSnapshot.h"
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/TemplateBuilder.h"
@@ -48,9 +49,10 @@ CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
     CAppState app;
     app.Opt.AnimationSpeed = 0;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc(app, store, ui, clock, 21);
+    CZelDoc doc(app, store, events, questions, clock, 21);
     doc.LayoutTable(954, 640);
     app.DealNo = 1;
     doc.NewGame();
@@ -62,7 +64,7 @@ CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
         int toCentre = 1;
         int suit = SUIT_NONE;
         CCard* card = doc.Seat(doc.CurSeat).bComputer ? nullptr : doc.ChooseMove(toCentre, suit);
-        ui.suitAnswer = suit < 0 ? 0 : suit;
+        questions.suitAnswer = suit < 0 ? 0 : suit;
         doc.PlayCard(card, toCentre);
     }
     return TakeSnapshot(doc, matchId);
@@ -86,9 +88,18 @@ TEST_F(ResumeProgram, TheMatchInPlayComesBackAtTheNextStart)
     WaitForHumanTurn();
     const CMatchSnapshot before = TakeSnapshot(Doc(), program->MatchId());
     const QString caption = Frame()->windowTitle();
+    const std::string seatPane = Pane(StatusTexts::kPaneSeat);
+    const std::string movePane = Pane(StatusTexts::kPaneMoveNo);
+    ASSERT_FALSE(movePane.empty());
     Restart(12345);
     EXPECT_EQ(TakeSnapshot(Doc(), program->MatchId()), before);
     EXPECT_EQ(Frame()->windowTitle(), caption);
+    EXPECT_EQ(Pane(StatusTexts::kPaneSeat), seatPane);
+    EXPECT_EQ(Pane(StatusTexts::kPaneMoveNo), movePane);
+    // The table shown is the one taken up.
+    const QImage shown = View()->Surface().copy();
+    View()->RepaintNow();
+    EXPECT_EQ(View()->Surface(), shown);
     EXPECT_EQ(App().bPlaying, 1);
     // The human's turn goes on: a card put down is the next move.
     const unsigned moveNo = Doc().MoveNo;

@@ -2,7 +2,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 #include "translations/UiLanguage.h"
 
 #include <QApplication>
@@ -18,7 +18,8 @@ namespace {
 struct StatsDlgTest : ::testing::Test {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
     std::unique_ptr<CZelDoc> doc;
     CStatistics stats;
@@ -27,7 +28,7 @@ struct StatsDlgTest : ::testing::Test {
     {
         store.WriteInt("Players", "Skill1", 2);
         store.WriteInt("Players", "Active3", 0);
-        doc = std::make_unique<CZelDoc>(app, store, ui, clock, 1);
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, 1);
         const std::string table = CStatistics::TableKey(*doc);
         stats.RecordMatch(table, 1, {100, 90, -1, 80}, kHumanSeat);
         stats.RecordMatch(table, 2, {100, 90, -1, 95}, 1);
@@ -84,11 +85,12 @@ TEST(StatsDlgLanguages, TheTableIsDescribedWholeInEveryLanguage)
 {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
     for (int seat = 1; seat <= 3; ++seat)
         store.WriteInt("Players", "Skill" + std::to_string(seat), 1);
-    const CZelDoc doc(app, store, ui, clock, 1);
+    const CZelDoc doc(app, store, events, questions, clock, 1);
     for (const char* language : {"ja", "en"}) {
         SCOPED_TRACE(language);
         UiLanguage::Use(*qApp, QString::fromLatin1(language));

@@ -101,8 +101,9 @@ TEST_F(Snapshot, EveryDamageIsRefusedAndChangesNothing)
     }
 }
 
-// Into a document of its own: the same cards in the same places, the
-// caption and the status bar as they were, the pause starting afresh.
+// Into a document of its own: the same cards in the same places, told to
+// the listeners as a deal laid out at once whose turn begins where it
+// stood, the pause starting afresh.
 TEST_F(Snapshot, TakenUpInAFreshDocumentLaysTheTableOutAsItWas)
 {
     app.DealNo = 4;
@@ -114,18 +115,19 @@ TEST_F(Snapshot, TakenUpInAFreshDocumentLaysTheTableOutAsItWas)
 
     CAppState app2;
     app2.Opt.AnimationSpeed = 0;
-    RecordingUi ui2;
+    CFakeEvents events2;
+    CFakeQuestions questions2;
     CFakeClock clock2;
     clock2.now = 90000;
-    CZelDoc fresh(app2, store, ui2, clock2, 99);
+    CZelDoc fresh(app2, store, events2, questions2, clock2, 99);
+    fresh.LayoutTable(954, 640);
     std::string error;
     const auto read = ParseSnapshot(text, error);
     ASSERT_TRUE(read) << error;
     ASSERT_TRUE(fresh.RestoreMatch(*read));
     EXPECT_EQ(TakeSnapshot(fresh, 4242), *read);
-    EXPECT_EQ(ui2.title, "#4");
-    EXPECT_EQ(ui2.pane[2], d.Seat(d.CurSeat).Name + "の番");
-    EXPECT_EQ(ui2.pane[1], "10番手");
+    const std::vector<std::string> told{"dealing 4", "dealt", "turn " + std::to_string(d.CurSeat) + " 10"};
+    EXPECT_EQ(events2.log, told);
     EXPECT_EQ(app2.LastMoveTick, 90000u);
     EXPECT_EQ(app2.bPlaying, 1);
     std::vector<CPoint> now;
@@ -134,7 +136,7 @@ TEST_F(Snapshot, TakenUpInAFreshDocumentLaysTheTableOutAsItWas)
     EXPECT_EQ(now, places);
 }
 
-// Between deals: dealt and waiting for Start, the leader named.
+// Between deals: dealt and waiting for Start, no turn begun.
 TEST_F(Snapshot, ADealWaitingForStartWaitsAgain)
 {
     Doc().NewGame();
@@ -142,10 +144,11 @@ TEST_F(Snapshot, ADealWaitingForStartWaitsAgain)
     std::string error;
     ASSERT_TRUE(SnapshotFits(s, Doc(), error)) << error;
     CAppState app2;
-    RecordingUi ui2;
-    CZelDoc fresh(app2, store, ui2, clock, 3);
+    CFakeEvents events2;
+    CFakeQuestions questions2;
+    CZelDoc fresh(app2, store, events2, questions2, clock, 3);
     ASSERT_TRUE(fresh.RestoreMatch(s));
     EXPECT_EQ(app2.bPlaying, 0);
-    EXPECT_EQ(ui2.pane[2], Doc().Seat(Doc().CurSeat).Name + "がﾘｰﾄﾞ");
-    EXPECT_EQ(ui2.title, "#1");
+    const std::vector<std::string> told{"dealing 1", "dealt"};
+    EXPECT_EQ(events2.log, told);
 }

@@ -79,9 +79,10 @@ TEST(Statistics, TableKeyNamesTheComputerSeatsLevelsAndWhoSitsOut)
     store.WriteInt("Players", "Skill1", 2);
     store.WriteInt("Players", "Skill2", 1);
     store.WriteInt("Players", "Active3", 0);
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc(app, store, ui, clock, 1);
+    CZelDoc doc(app, store, events, questions, clock, 1);
     EXPECT_EQ(CStatistics::TableKey(doc), "2,1,-");
     // A level the settings may hold later is just its number.
     doc.Seat(0).Skill = 3;

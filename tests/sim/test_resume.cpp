@@ -111,3 +111,24 @@ TEST(Resume, AtEveryKindOfPointPlaysOnWithTheSameMoves)
         }
     }
 }
+
+// The summary counts each match once: a match taken up while its
+// play-again question is open ends a second time in the fresh document.
+TEST(Resume, TheSummaryCountsAMatchTakenUpAtItsEndOnce)
+{
+    for (const char* kind : {"again", "scores", "suit"}) {
+        for (uint32_t seed = 3; seed <= 8; ++seed) {
+            auto args = Table(seed, 3);
+            args.erase(args.begin()); // the summary, not the log
+            const SimRun plain = Sim(args);
+            ASSERT_EQ(plain.status, 0) << plain.err;
+            for (const char* point : {"1", "2"}) {
+                auto broken = args;
+                broken.insert(broken.end(), {"--break", point, "--break-on", kind});
+                const SimRun resumed = Sim(broken);
+                ASSERT_EQ(resumed.status, 0) << resumed.err;
+                EXPECT_EQ(resumed.log, plain.log) << kind << " point " << point << ", seed " << seed;
+            }
+        }
+    }
+}

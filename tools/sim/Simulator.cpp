@@ -44,11 +44,12 @@ CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options
     opt.Lead = options.lead;
     opt.TrumpJ = options.trumpJ;
     const uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
-    CGameUi& ui = *this;
+    CGameEvents& events = *this;
+    CGameQuestions& questions = *this;
     CClock& clock = *this;
-    m_doc = std::make_unique<CZelDoc>(m_app, m_store, ui, clock, seed);
-    m_doc->SetWatcher(this);
-    m_doc->LayoutTable(ClientSize().cx, ClientSize().cy);
+    m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, seed);
+    m_doc->SetStepWatcher(this);
+    m_doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     // As at start-up: the first deal is prepared and waits for Start.
     m_app.DealNo = 1;
     m_doc->NewGame();
@@ -135,26 +136,20 @@ void CSimulator::Step()
         CheckAfterMove();
 }
 
-// With animation off, the game step repaints the pile a card went to right
-// after placing it, and nothing else repaints the centre or an own pile
-// without its next slot.
-void CSimulator::DrawPile(const CCardPile& pile, bool includeNext)
+// A move is a card from the mover's hand to the centre or to its own pile;
+// the deal's cards and the drawn ones come from the deck.
+void CSimulator::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
 {
-    if (includeNext || m_failed || m_abandoning || !m_app.bPlaying)
+    if (m_failed || m_abandoning || !m_app.bPlaying)
         return;
-    if (&pile == &m_doc->Centre || &pile == &m_doc->Seat(m_doc->CurSeat).OwnPile)
-        MoveMade(pile);
+    const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
+    if (&from == &mover.Hand && (&to == &m_doc->Centre || &to == &mover.OwnPile))
+        MoveMade(card, to);
 }
 
-void CSimulator::AnimateTo(CCard& card, CPoint dest, int)
-{
-    card.Pos = dest;
-}
-
-void CSimulator::MoveMade(const CCardPile& dest)
+void CSimulator::MoveMade(const CCard& card, const CCardPile& dest)
 {
     const CZelDoc& doc = *m_doc;
-    const CCard& card = *dest.TopCard();
     const bool faceUp = &dest == &doc.Centre;
     m_moveSeen = true;
     ++m_movesThisDeal;
@@ -162,20 +157,13 @@ void CSimulator::MoveMade(const CCardPile& dest)
         CheckMove(card, faceUp);
     if (m_options.log && !m_failed)
         m_pending << "move " << m_app.DealNo << ' ' << doc.MoveNo << ' ' << doc.CurSeat << ' ' << card.Number << ' '
-              << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
-}
-
-// The deal's cards have been dealt (the views are asked to repaint once the
-// deal is out, before play starts).
-void CSimulator::UpdateAllViews()
-{
-    if (m_failed || m_abandoning || m_doc->MoveNo != 0)
-        return;
-    DealDealt();
+                  << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
 }
 
 void CSimulator::DealDealt()
 {
+    if (m_failed || m_abandoning)
+        return;
     const CZelDoc& doc = *m_doc;
     m_movesThisDeal = 0;
     if (m_options.check) {
@@ -206,12 +194,11 @@ void CSimulator::DealDealt()
     }
 }
 
-// The score table: penalties recorded, the next leader chosen, the penalty
-// cards turned up in the hands.
-void CSimulator::DealEnded()
+// Penalties recorded, the next leader chosen, the penalty cards turned up
+// in the hands.
+void CSimulator::DealEnded(unsigned deal)
 {
     const CZelDoc& doc = *m_doc;
-    const unsigned deal = m_app.DealNo - 1;
     m_dealEndedInStep = true;
     ++m_dealsEnded;
     if (m_options.check)
@@ -235,11 +222,11 @@ void CSimulator::ShowScores()
 {
     if (!m_abandoning && AtBreakPoint("scores"))
         m_abandoning = true;
-    if (!m_abandoning)
-        DealEnded();
 }
 
-bool CSimulator::AskPlayAgain(const std::string&)
+// The match counts once the question is answered: a step the break cuts
+// short while it is open is made again, and the match ends again then.
+bool CSimulator::AskPlayAgain(int winner)
 {
     if (!m_abandoning && AtBreakPoint("again"))
         m_abandoning = true;
@@ -248,27 +235,33 @@ bool CSimulator::AskPlayAgain(const std::string&)
         return true;
     if (m_failed)
         return false;
-    CountMatch();
+    CountMatch(winner);
     if (m_match >= m_options.matches)
         return false;
     ++m_match;
     return true;
 }
 
-void CSimulator::CountMatch()
+void CSimulator::MatchEnded(int winner)
 {
-    std::array<unsigned, 4> totals{};
-    const int winner = m_doc->MatchTotals(totals);
-    ++m_wins[static_cast<size_t>(winner)];
-    for (int i = 0; i < kSeatCount; ++i)
-        if (m_doc->Seat(i).bActive)
-            m_totals[static_cast<size_t>(i)].push_back(totals[static_cast<size_t>(i)]);
-    if (!m_options.log)
+    if (m_failed || m_abandoning || !m_options.log)
         return;
+    std::array<unsigned, 4> totals{};
+    m_doc->MatchTotals(totals);
     m_pending << "match " << m_match << " winner " << winner;
     for (int i = 0; i < kSeatCount; ++i)
         m_pending << ' ' << SeatValue(m_doc->Seat(i), totals[static_cast<size_t>(i)]);
     m_pending << '\n';
+}
+
+void CSimulator::CountMatch(int winner)
+{
+    std::array<unsigned, 4> totals{};
+    m_doc->MatchTotals(totals);
+    ++m_wins[static_cast<size_t>(winner)];
+    for (int i = 0; i < kSeatCount; ++i)
+        if (m_doc->Seat(i).bActive)
+            m_totals[static_cast<size_t>(i)].push_back(totals[static_cast<size_t>(i)]);
 }
 
 bool CSimulator::AtBreakPoint(const char* kind)
@@ -291,18 +284,20 @@ void CSimulator::StepStarting()
 }
 
 // The snapshot goes through its text into a document built afresh, with a
-// seed of its own that the snapshot's generator state then replaces.
+// seed of its own that the snapshot's generator state then replaces. The
+// table it lays out is not a deal dealt: the events it tells are not heard.
 void CSimulator::TakeUp(const CMatchSnapshot& snapshot)
 {
     m_broken = true;
     m_abandoning = true;
     std::string error;
     const auto read = ParseSnapshot(SnapshotText(snapshot), error);
-    CGameUi& ui = *this;
+    CGameEvents& events = *this;
+    CGameQuestions& questions = *this;
     CClock& clock = *this;
-    auto doc = std::make_unique<CZelDoc>(m_app, m_store, ui, clock, snapshot.randomState ^ 0x5bd1e995u);
-    doc->SetWatcher(this);
-    doc->LayoutTable(ClientSize().cx, ClientSize().cy);
+    auto doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, snapshot.randomState ^ 0x5bd1e995u);
+    doc->SetStepWatcher(this);
+    doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     const bool restored = read && doc->RestoreMatch(*read);
     m_doc = std::move(doc);
     m_abandoning = false;

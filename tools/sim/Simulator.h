@@ -3,10 +3,12 @@
 #include "SimOptions.h"
 
 #include "engine/AppState.h"
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "engine/MatchSnapshot.h"
-#include "engine/MatchWatcher.h"
 #include "engine/SettingsStore.h"
+#include "engine/StepWatcher.h"
 
 #include <array>
 #include <cstdint>
@@ -20,11 +22,12 @@ class CZelDoc;
 class CCard;
 
 // Plays whole matches headless through the game's own document and game
-// step. It is the game's screen and clock: it answers the suit chooser with
-// the advisor's suit and the play-again question with Yes until the last
-// match, writes the move log and, when asked, checks the game after every
-// move, or takes the match up again in a fresh document part-way.
-class CSimulator : private CGameUi, private CClock, private CMatchWatcher {
+// step. It hears the game's events, answers its questions and is its clock:
+// it answers the suit chooser with the advisor's suit and the play-again
+// question with Yes until the last match, writes the move log and, when
+// asked, checks the game after every move, or takes the match up again in a
+// fresh document part-way.
+class CSimulator : private CGameEvents, private CGameQuestions, private CClock, private CStepWatcher {
 public:
     CSimulator(const SimOptions& options, std::ostream& log);
     ~CSimulator() override;
@@ -51,10 +54,8 @@ private:
 
     bool Finished() const { return m_failed || m_exitPosted; }
     void Step();
-    void MoveMade(const CCardPile& dest);
-    void DealDealt();
-    void DealEnded();
-    void CountMatch();
+    void MoveMade(const CCard& card, const CCardPile& dest);
+    void CountMatch(int winner);
 
     // --break: whether the program could be ended here, and this is the
     // point asked for; the match is then taken up again from its text form.
@@ -62,7 +63,6 @@ private:
     void FlushLog();
     void TakeUp(const CMatchSnapshot& snapshot);
     void StepStarting() override;
-    void MatchEnded() override {}
 
     // The invariants of --check; Fail also ends a run that cannot go on.
     void Fail(const std::string& what);
@@ -72,24 +72,15 @@ private:
     void CheckAfterMove();
     void CheckDealEnd();
 
-    // The screen.
-    CSize ClientSize() const override { return {954, 640}; }
-    void DrawPile(const CCardPile& pile, bool includeNext) override;
-    void DrawSeat(int) override {}
-    void DrawSuitIndicator() override {}
-    void AnimateTo(CCard& card, CPoint dest, int) override;
-    void InvalidateRect(const CRect&) override {}
-    void RepaintNow() override {}
-    void UpdateAllViews() override;
-    void SetPaneText(int, const std::string&) override {}
-    void UpdateStatusBar() override {}
-    void SetTitle(const std::string&) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void Beep(BeepKind) override {}
+    // The game's events.
+    void DealDealt() override;
+    void CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to) override;
+    void DealEnded(unsigned dealNo) override;
+    void MatchEnded(int winner) override;
+    // Its questions.
     int ChooseSuit() override;
     void ShowScores() override;
-    bool AskPlayAgain(const std::string& message) override;
+    bool AskPlayAgain(int winner) override;
     void PostExit() override { m_exitPosted = true; }
     // The clock: one millisecond a reading.
     uint32_t TickCount() override { return ++m_ticks; }
@@ -97,6 +88,8 @@ private:
     SimOptions m_options;
     std::ostream& m_log;
     std::ostringstream m_pending;
+    // The table's size, as the window opens.
+    static constexpr CSize kTableSize{954, 640};
     CMemorySettings m_store;
     CAppState m_app;
     std::unique_ptr<CZelDoc> m_doc;
