@@ -30,7 +30,7 @@ public:
     CCardPile OwnPile;
     int bComputer = 0;
     int bActive = 0;
-    int Skill = 0; // 0 beginner, 1 intermediate, 2 expert
+    int Skill = 0; // 0 beginner, 1 intermediate, 2 expert, 3 master
     std::array<unsigned, kDealsPerMatch> DealScore{};
 };
 std::string SeatLabel(int seat); // 左側, 向かい側, 右側, 自分

@@ -19,7 +19,7 @@ void CZelDoc::CreateSeats()
         const int n = i + 1;
         CPlayer& seat = Seat(i);
         const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), 0));
-        seat.Skill = skill <= 1 ? static_cast<int>(skill) : 2;
+        seat.Skill = skill <= 3 ? static_cast<int>(skill) : 2;
         seat.bActive = m_store.ReadInt(section, SeatKey(IDS_VAL_ACTIVE, n), 1) != 0 ? 1 : 0;
         seat.bComputer = i < kHumanSeat ? 1 : 0;
         seat.Name = m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i));

@@ -4,6 +4,7 @@
 #include "cards/Random.h"
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "engine/MoveRecord.h"
 #include "engine/Player.h"
 #include "engine/StatusTexts.h"
 
@@ -82,6 +83,8 @@ public:
     int CurSuit = SUIT_NONE;
     std::array<int, kSeatCount> MissedSuit{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
     CRandom Random;
+    // What every seat could see of this deal's moves, in order.
+    CMoveHistory History;
 
 private:
     // Steps of PlayCard

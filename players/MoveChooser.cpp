@@ -17,12 +17,14 @@ CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
-    // The settings store never yields a skill outside 0 to 2.
+    // The settings store never yields a skill outside 0 to 3.
     switch (Mover().Skill) {
     case 0:
         return ChooseBeginnerMove();
     case 1:
         return ChooseIntermediateMove();
+    case 3:
+        return ChooseMasterMove();
     default:
         return ChooseExpertMove();
     }

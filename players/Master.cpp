@@ -1,0 +1,156 @@
+#include "players/Master.h"
+
+#include "cards/Card.h"
+#include "players/MoveChooser.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+namespace {
+
+constexpr unsigned kLastMove = kCardCount;
+
+std::atomic<int> g_threads{1};
+
+struct CTable {
+    int TopRank = 0; // 0: the centre is empty
+    int SuitInPlay = -1;
+    int TrumpJ = 1;
+
+    bool IsLegal(int card) const
+    {
+        return TopRank == 0 || SuitOf(card) == SuitInPlay || (TrumpJ && RankOf(card) == kJackRank) ||
+               RankOf(card) == TopRank;
+    }
+    bool NamesSuit(int card) const
+    {
+        return TopRank != 0 && ((TrumpJ && RankOf(card) == kJackRank) || RankOf(card) == TopRank);
+    }
+};
+
+CTable TableOf(const CVisibleGame& view)
+{
+    return {view.Centre.empty() ? 0 : RankOf(view.Centre.back()), view.CurSuit, view.TrumpJ};
+}
+
+// splitmix64: spreads one decision's seed over its samples, so each sample
+// draws the same cards on whichever thread it runs.
+uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+// The mover's penalty against the others' mean, times the number of others
+// so that it stays a whole number: a move that costs the mover a little but
+// the others more is the better one.
+int64_t Standing(const CVisibleGame& view, const std::array<int, kSeatCount>& penalty)
+{
+    int others = 0;
+    int64_t sum = 0;
+    for (int i = 0; i < kSeatCount; ++i) {
+        if (i == view.Me || !view.Seats[static_cast<size_t>(i)].Active)
+            continue;
+        ++others;
+        sum += penalty[static_cast<size_t>(i)];
+    }
+    return static_cast<int64_t>(penalty[static_cast<size_t>(view.Me)]) * others - sum;
+}
+
+// Sums each move's standing over the samples first to last-1.
+void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMasterMove>& moves, int first,
+              int last, std::vector<int64_t>& totals)
+{
+    thread_local CPlayoutBoard board;
+    const uint64_t seed = view.Digest();
+    for (int s = first; s < last; ++s) {
+        std::mt19937_64 rng(Mix(seed ^ Mix(static_cast<uint64_t>(s))));
+        const CSampledDeal deal = sampler.Sample(rng);
+        for (size_t m = 0; m < moves.size(); ++m)
+            totals[m] += Standing(view, board.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
+    }
+}
+
+} // namespace
+
+void SetMasterThreads(int threads) { g_threads = std::max(1, threads); }
+
+std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
+{
+    const CTable table = TableOf(view);
+    std::vector<CMasterMove> moves;
+    for (int card : view.Hand) {
+        if (!table.IsLegal(card))
+            continue;
+        if (table.NamesSuit(card) && view.MoveNo < kLastMove) {
+            for (int suit = 0; suit < 4; ++suit)
+                moves.push_back({card, 1, suit});
+        } else {
+            moves.push_back({card, 1, SuitOf(card)});
+        }
+    }
+    const bool stuck = moves.empty();
+    if (table.TopRank == 0 && !stuck)
+        return moves;
+    // The lowest card, the first of equals in hand order.
+    int lowest = view.Hand.front();
+    for (int card : view.Hand)
+        if (RankOf(card) < RankOf(lowest))
+            lowest = card;
+    for (int card : view.Hand)
+        if (stuck || card == lowest)
+            moves.push_back({card, 0, -1});
+    return moves;
+}
+
+CMasterMove ChooseMasterMove(const CVisibleGame& view)
+{
+    if (view.Hand.empty())
+        return {};
+    const std::vector<CMasterMove> moves = MasterCandidates(view);
+    if (moves.size() == 1)
+        return moves.front();
+    const CDealSampler sampler(view);
+    const int threads = std::min(g_threads.load(), kMasterSamples);
+    std::vector<std::vector<int64_t>> totals(static_cast<size_t>(threads), std::vector<int64_t>(moves.size(), 0));
+    auto chunk = [&](int t) {
+        Evaluate(view, sampler, moves, kMasterSamples * t / threads, kMasterSamples * (t + 1) / threads,
+                 totals[static_cast<size_t>(t)]);
+    };
+    if (threads == 1) {
+        chunk(0);
+    } else {
+        std::vector<std::jthread> workers;
+        for (int t = 1; t < threads; ++t)
+            workers.emplace_back(chunk, t);
+        chunk(0);
+    }
+    // Whole numbers add up alike in any order; on equal standing the move
+    // tried first (face up before face down, hand order, lower suit) wins.
+    size_t best = 0;
+    int64_t bestTotal = std::numeric_limits<int64_t>::max();
+    for (size_t m = 0; m < moves.size(); ++m) {
+        int64_t total = 0;
+        for (const auto& t : totals)
+            total += t[m];
+        if (total < bestTotal) {
+            bestTotal = total;
+            best = m;
+        }
+    }
+    return moves[best];
+}
+
+CMove CMoveChooser::ChooseMasterMove() const
+{
+    const CMasterMove move = ::ChooseMasterMove(SeeGame(m_doc, MoverIndex()));
+    for (const auto& c : Hand())
+        if (c->Number == move.Card)
+            return move.ToCentre ? CMove::Play(c.get(), move.NamedSuit) : CMove::PutDown(c.get());
+    return {};
+}
