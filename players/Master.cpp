@@ -2,18 +2,23 @@
 
 #include "cards/Card.h"
 #include "players/MoveChooser.h"
+#include "players/WorkerPool.h"
 
 #include <algorithm>
-#include <atomic>
+#include <functional>
+#include <memory>
 #include <cstdint>
 #include <limits>
-#include <thread>
 
 namespace {
 
 constexpr unsigned kLastMove = kCardCount;
 
-std::atomic<int> g_threads{1};
+std::unique_ptr<CWorkerPool>& Pool()
+{
+    static std::unique_ptr<CWorkerPool> pool;
+    return pool;
+}
 
 struct CTable {
     int TopRank = 0; // 0: the centre is empty
@@ -78,7 +83,14 @@ void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::
 
 } // namespace
 
-void SetMasterThreads(int threads) { g_threads = std::max(1, threads); }
+void SetMasterThreads(int threads)
+{
+    threads = std::clamp(threads, 1, kMasterSamples);
+    if (threads == 1)
+        Pool().reset();
+    else if (!Pool() || Pool()->Threads() != threads)
+        Pool() = std::make_unique<CWorkerPool>(threads);
+}
 
 std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
 {
@@ -116,20 +128,20 @@ CMasterMove ChooseMasterMove(const CVisibleGame& view)
     if (moves.size() == 1)
         return moves.front();
     const CDealSampler sampler(view);
-    const int threads = std::min(g_threads.load(), kMasterSamples);
-    std::vector<std::vector<int64_t>> totals(static_cast<size_t>(threads), std::vector<int64_t>(moves.size(), 0));
-    auto chunk = [&](int t) {
-        Evaluate(view, sampler, moves, kMasterSamples * t / threads, kMasterSamples * (t + 1) / threads,
-                 totals[static_cast<size_t>(t)]);
+    // Samples go out in small chunks so that threads slowed by other work
+    // on the machine do not hold the others up.
+    constexpr int kChunk = 8;
+    constexpr int kChunks = (kMasterSamples + kChunk - 1) / kChunk;
+    std::vector<std::vector<int64_t>> totals(kChunks, std::vector<int64_t>(moves.size(), 0));
+    const std::function<void(int)> chunk = [&](int c) {
+        Evaluate(view, sampler, moves, c * kChunk, std::min(kMasterSamples, (c + 1) * kChunk),
+                 totals[static_cast<size_t>(c)]);
     };
-    if (threads == 1) {
-        chunk(0);
-    } else {
-        std::vector<std::jthread> workers;
-        for (int t = 1; t < threads; ++t)
-            workers.emplace_back(chunk, t);
-        chunk(0);
-    }
+    if (Pool())
+        Pool()->Run(kChunks, chunk);
+    else
+        for (int c = 0; c < kChunks; ++c)
+            chunk(c);
     // Whole numbers add up alike in any order; on equal standing the move
     // tried first (face up before face down, hand order, lower suit) wins.
     size_t best = 0;
@@ -154,3 +166,4 @@ CMove CMoveChooser::ChooseMasterMove() const
             return move.ToCentre ? CMove::Play(c.get(), move.NamedSuit) : CMove::PutDown(c.get());
     return {};
 }
+

@@ -17,9 +17,10 @@ CMasterMove ChooseMasterMove(const CVisibleGame& view);
 std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view);
 
 // Deals sampled for each decision. The same number everywhere, so the game
-// and the simulator play alike; small enough that a decision stays well
-// inside a frame of the window's patience.
-constexpr int kMasterSamples = 24;
+// and the simulator play alike. Fewer lose matches quickly (24 won about a
+// fifth against three 名人, 64 a third, 128 over two fifths); 128 keeps the
+// slowest decision well inside the window's 30 ms.
+constexpr int kMasterSamples = 128;
 
 // Threads that share the samples of one decision (1: the caller's alone).
 // The choice is the same for every count.
