@@ -23,5 +23,6 @@ std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view);
 constexpr int kMasterSamples = 128;
 
 // Threads that share the samples of one decision (1: the caller's alone).
-// The choice is the same for every count.
+// The choice is the same for every count. Set 1 again before the program
+// ends, so that the threads stop while everything they use still lives.
 void SetMasterThreads(int threads);

@@ -413,7 +413,13 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "zelvine-sim: " << error << '\n';
         return 2;
     }
-    SetMasterThreads(options->jobs);
+    // The threads end with the run, while everything they use still lives.
+    struct MasterThreads {
+        explicit MasterThreads(int n) { SetMasterThreads(n); }
+        ~MasterThreads() { SetMasterThreads(1); }
+        MasterThreads(const MasterThreads&) = delete;
+        MasterThreads& operator=(const MasterThreads&) = delete;
+    } threads(options->jobs);
     CSimulator sim(*options, out);
     const bool ok = sim.Run();
     out.flush();
