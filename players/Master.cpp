@@ -5,10 +5,10 @@
 #include "players/WorkerPool.h"
 
 #include <algorithm>
-#include <functional>
-#include <memory>
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace {
 
