@@ -3,6 +3,8 @@
 #include "app/MenuBuilder.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QSize>
 
 #include <string>
 
@@ -49,6 +51,8 @@ protected:
 
 private:
     void PlaceFromSettings();
+    void PlaceOuter(const QMargins& frame);
+    QMargins FrameMargins() const;
     void CreateToolBar(const QPixmap& strip);
     void CreateStatusBar(int avgCharWidth);
     void RestoreBarLayout();
@@ -57,6 +61,10 @@ private:
     CCommandActions m_actions;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[3] = {};
+    // The whole window's size, frame included, as read from the store.
+    QSize m_outer;
+    QSize m_placedClient;
+    bool m_framePlaced = false;
     bool m_layoutStored = false;
 };
 

@@ -14,10 +14,12 @@
 // or stops the program.
 //
 // The values are read once and held here. Where the store is an INI file,
-// Flush() has QSettings write them to a scratch file, reads that back, and
-// only then replaces the file in one checked step: QSettings' own sync can
+// Flush() has QSettings write them to a scratch file beside it, reads that
+// back, and only then renames it over the file: QSettings' own sync can
 // rename a truncated file into place when the disk fills up, report
-// success, and later read the truncated values back.
+// success, and later read the truncated values back. Lines of the file that
+// QSettings cannot address are dropped; anything but a regular file at the
+// path is never opened.
 class CQtSettingsStore : public CSettingsStore {
 public:
     // The program's own store: on Linux the file Tobrenn/Zelvine.conf in the
@@ -47,6 +49,7 @@ private:
     bool FlushNative() const;
 
     QString m_path;        // the INI file; empty for the registry
+    QString m_target;      // the file m_path names, through a link
     QString m_company;     // the registry keys, when not a file
     QString m_application;
     bool m_keepFile = false; // an existing file that cannot be read or written: never replaced

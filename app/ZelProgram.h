@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <memory>
 
+class CEndSignals;
 class CHelpWindow;
 class CMainFrame;
+class CMasterLevel;
 class CSettingsStore;
 class CTurnDriver;
 class CZelDoc;
@@ -52,6 +54,8 @@ public:
     void SetDocTitle(const std::string& title) override;
     QString Caption() const override;
     void RequestClose() override;
+    // The one place the score table opens: the score command and the end of a deal.
+    void ShowScoreTable() override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -75,6 +79,9 @@ signals:
 
 private:
     void OnFrameClosed();
+    bool StepRunning() const;
+    void OnEndSignal();
+    void EndWhenFree();
     void NewMatch();
     void Repaint();
     // The application's commands
@@ -86,7 +93,6 @@ private:
     void ShowAbout();
     // The document's
     void ChoosePlayers();
-    void ShowScoreTable();
     // The main window's
     void ShowHelp(const QString& page);
 
@@ -94,6 +100,9 @@ private:
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
     CMonotonicClock m_clock;
+    // Answers every seat at 達人 for as long as the program lives, so it
+    // outlasts the document.
+    std::unique_ptr<CMasterLevel> m_master;
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
@@ -102,5 +111,9 @@ private:
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
+    std::unique_ptr<CEndSignals> m_signals;
+    // The end was asked for (close box, exit command, signal) while a step
+    // ran or a window was open in front; it follows once they are done.
+    bool m_endPending = false;
     bool m_ended = false;
 };

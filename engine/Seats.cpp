@@ -1,25 +1,23 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 namespace {
 
-constexpr int IDS_SEAT_LABEL0 = 57360;
-constexpr int IDS_DEFAULT_NAME0 = 57364; // 57364 to 57367, one per seat
-
 // "Skill" + 4 gives "Skill4".
-std::string SeatKey(int stemId, int seatNo) { return LoadString(stemId) + std::to_string(seatNo); }
+std::string SeatKey(int stemId, int seatNo) { return StringTable::Name(stemId) + std::to_string(seatNo); }
 
 } // namespace
 
 void CZelDoc::CreateSeats()
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const int n = i + 1;
         CPlayer& seat = Seat(i);
-        const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), 0));
-        seat.Skill = skill <= 3 ? static_cast<int>(skill) : 2;
+        const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), kBeginnerSkill));
+        seat.Skill = skill <= kMasterSkill ? static_cast<int>(skill) : kExpertSkill;
         seat.bActive = m_store.ReadInt(section, SeatKey(IDS_VAL_ACTIVE, n), 1) != 0 ? 1 : 0;
         seat.bComputer = i < kHumanSeat ? 1 : 0;
         seat.Name = m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i));
@@ -30,7 +28,7 @@ void CZelDoc::CreateSeats()
 
 void CZelDoc::SaveSeats()
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const int n = i + 1;
         const CPlayer& seat = Seat(i);

@@ -2,29 +2,18 @@
 
 #include "engine/ZelDoc.h"
 
-CCard* CZelDoc::ChooseMove(int& toCentre, int& namedSuit) const
-{
-    const CMove move = CMoveChooser(*this).ChooseMove();
-    if (move.Card) {
-        toCentre = move.ToCentre;
-        if (move.ToCentre)
-            namedSuit = move.NamedSuit;
-    }
-    return move.Card;
-}
-
 CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
-    // The settings store never yields a skill outside 0 to 3.
+    // The settings store never yields a skill outside 0 to 3. 達人 searches
+    // in a library of its own (engine/SearchLevel.h); asked here, where no
+    // search is at hand, it plays as 名人.
     switch (Mover().Skill) {
-    case 0:
+    case kBeginnerSkill:
         return ChooseBeginnerMove();
-    case 1:
+    case kIntermediateSkill:
         return ChooseIntermediateMove();
-    case 3:
-        return ChooseMasterMove();
     default:
         return ChooseExpertMove();
     }

@@ -34,7 +34,6 @@ public:
     CMove ChooseBeginnerMove() const;
     CMove ChooseIntermediateMove() const;
     CMove ChooseExpertMove() const;
-    CMove ChooseMasterMove() const; // sees only what the seat may see
 
     // What the levels share.
     bool CollectLegalCards(const CCardPile& pile, CCardList& list) const;

@@ -4,14 +4,14 @@ set(artgen_sources ArtGenerator.cpp ArtShapes.cpp Masks.cpp Faces.cpp Backs.cpp 
 list(TRANSFORM artgen_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/art/)
 add_library(zelartgen STATIC ${artgen_sources})
 set_target_properties(zelartgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
-target_include_directories(zelartgen PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/art)
+target_include_directories(zelartgen PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/art PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(zelartgen PUBLIC Qt6::Gui)
 
 add_executable(zelvine-artgen ${CMAKE_CURRENT_SOURCE_DIR}/art/main.cpp)
 set_target_properties(zelvine-artgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_link_libraries(zelvine-artgen PRIVATE zelartgen)
 
-# Keep in step with artgen::GenerateAll.
+# Keep in step with artgen::GenerateAll and resources/ResourceIds.h.
 set(zel_art_icon_sizes 16 22 24 32 48 64 128 256)
 set(zel_art_names 251 252 250 253 128 254 255 256 257)
 foreach(id RANGE 300 311)
@@ -28,6 +28,8 @@ endforeach()
 foreach(size ${zel_art_icon_sizes})
   list(APPEND zel_art_names icon-${size})
 endforeach()
+# The pictures with words, once more in English.
+list(APPEND zel_art_names en/311 en/253)
 
 set(zel_art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(zel_art_files ${zel_art_names})
@@ -46,10 +48,10 @@ add_custom_command(
 add_library(zelart STATIC ${CMAKE_CURRENT_SOURCE_DIR}/art/CardImages.cpp)
 set_target_properties(zelart PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_include_directories(zelart PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(zelart PUBLIC Qt6::Gui)
+target_link_libraries(zelart PUBLIC zeli18n Qt6::Gui)
 qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_files})
 
 foreach(size ${zel_art_icon_sizes})
   install(FILES ${zel_art_dir}/icon-${size}.png
-          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME zelvine.png)
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${ZELVINE_APP_ID}.png)
 endforeach()

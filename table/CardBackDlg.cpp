@@ -4,6 +4,7 @@
 #include "resources/art/CardImages.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -13,10 +14,7 @@
 
 namespace {
 
-constexpr int kTemplate = 203;
 constexpr int IDC_LIST = 1000;
-constexpr int kFirstBackId = 300;
-constexpr int kCheckMarkId = 250;
 constexpr int kItemWidth = 77;
 constexpr int kItemHeight = 112;
 constexpr int kCardInset = 3;
@@ -38,7 +36,7 @@ public:
           m_custom(Rgb32(res.CustomBack())),
           m_hole(Rgb32(res.HoleMask())),
           m_shape(Rgb32(res.ShapeMask())),
-          m_check(Rgb32(LoadImage(kCheckMarkId)))
+          m_check(Rgb32(LoadImage(IDB_CHECK_MARK)))
     {
     }
 
@@ -62,7 +60,7 @@ public:
 private:
     QImage Picture(int backId) const
     {
-        const bool custom = backId == kFirstBackId + CPaintResources::kCustomBackId;
+        const bool custom = backId == IDB_FIRST_BACK + kCustomBackId;
         QImage picture = custom ? m_custom : Rgb32(LoadImage(backId));
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -118,7 +116,7 @@ void SetUpList(QListWidget* list, QColor table)
     list->setPalette(pal);
     for (int i = 0; i < CCardBackDlg::kBackCount; ++i) {
         auto* item = new QListWidgetItem(list);
-        item->setData(Qt::UserRole, kFirstBackId + i);
+        item->setData(Qt::UserRole, IDB_FIRST_BACK + i);
     }
 }
 
@@ -133,7 +131,7 @@ void FitOneRow(QListWidget* list)
 
 CCardBackDlg::CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* parent) : QDialog(parent)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_CARD_BACK, this);
     m_list = FindControl<QListWidget>(this, IDC_LIST);
     m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res), m_list));
     SetUpList(m_list, res.TableColor());

@@ -2,21 +2,18 @@
 
 #include "cards/Card.h"
 #include "resources/art/CardImages.h"
+#include "resources/ResourceIds.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr int kFirstBackId = 300;
-constexpr int kPlaceholderBackId = 311;
-constexpr int kHoleMaskId = 251;
-constexpr int kShapeMaskId = 252;
 // Suit indicator icons: club 257, diamond 256, heart 255, spade 254.
-constexpr int SuitIconId(int suit) { return 257 - suit; }
+constexpr int SuitIconId(int suit) { return IDB_FIRST_SUIT_ICON + 3 - suit; }
 
 QImage Opaque(QImage image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-int BackIndexInRange(int id) { return id >= 0 && id <= CPaintResources::kCustomBackId ? id : 0; }
+int BackIndexInRange(int id) { return id >= 0 && id <= kCustomBackId ? id : 0; }
 
 } // namespace
 
@@ -25,9 +22,9 @@ QColor ColorFromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 bool IsDarkColor(QColor c) { return c.red() + c.green() + c.blue() <= 192; }
 
 CPaintResources::CPaintResources(int curBackId, uint32_t bkGndColor)
-    : m_holeMask(Opaque(LoadImage(kHoleMaskId))),
-      m_shapeMask(Opaque(LoadImage(kShapeMaskId))),
-      m_customBack(Opaque(LoadImage(kPlaceholderBackId))),
+    : m_holeMask(Opaque(LoadImage(IDB_HOLE_MASK))),
+      m_shapeMask(Opaque(LoadImage(IDB_SHAPE_MASK))),
+      m_customBack(Opaque(LoadImage(IDB_PLACEHOLDER_BACK))),
       m_tableColor(ColorFromColorRef(bkGndColor))
 {
     m_customBackMasked = Masked(m_customBack);
@@ -51,7 +48,7 @@ void CPaintResources::SetCurBackID(int id)
 {
     m_curBackId = BackIndexInRange(id);
     if (m_curBackId != kCustomBackId)
-        m_currentBack = Masked(Opaque(LoadImage(kFirstBackId + m_curBackId)));
+        m_currentBack = Masked(Opaque(LoadImage(IDB_FIRST_BACK + m_curBackId)));
 }
 
 void CPaintResources::PasteCustomBack(const QImage& picture)

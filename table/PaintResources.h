@@ -16,8 +16,6 @@
 // for every card painted.
 class CPaintResources {
 public:
-    static constexpr int kCustomBackId = 11;
-
     // Loads the masks, the faces, the suit icons, the placeholder of the
     // custom back and back 300 + curBackId. bkGndColor is 0x00BBGGRR.
     CPaintResources(int curBackId, uint32_t bkGndColor);

@@ -189,6 +189,19 @@ TEST(EditSeats, OkWritesEveryPageBackAndCancelWritesNothing)
     }
 }
 
+TEST(EditSeats, TheHelpButtonAsksTheCaller)
+{
+    std::array<CPlayer, kSeatCount> seats;
+    WriteSeatValues(Seats(), seats);
+    int asked = 0;
+    WhileModal([](QWidget* modal) {
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdHelp), Qt::LeftButton);
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdCancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditSeats(seats, nullptr, [&asked] { ++asked; }));
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(PlayersSheetTest, EveryPageOffersTheFourLevelsAndKeeps達人)
 {
     CSeatValueSet seats = Seats();

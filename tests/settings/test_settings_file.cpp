@@ -1,6 +1,7 @@
 #include "app/QtSettingsStore.h"
 #include "engine/AppState.h"
 #include "engine/ZelDoc.h"
+#include "tests/settings/SettingsFileFixture.h"
 #include "tests/support/FakeUi.h"
 
 #include <QByteArray>
@@ -23,38 +24,6 @@
 #include <vector>
 
 namespace {
-
-struct SettingsFile : ::testing::Test {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Zelvine.conf"));
-
-    static void Put(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray Contents(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
-    // Leaves a file written by the store itself, so later checks see real
-    // QSettings output as the previous contents.
-    void SaveThinkingTime(int value)
-    {
-        CQtSettingsStore store(path);
-        store.WriteInt("View", "ThinkingTime", value);
-        ASSERT_TRUE(store.Flush());
-    }
-};
-
-CSettingsRecord ReadFrom(CSettingsStore& store)
-{
-    CSettingsRecord rec;
-    ReadOptions(store, rec, 0x00FFFFFF);
-    return rec;
-}
 
 // Writes beyond this many bytes fail, as on a full disk, for root too.
 class FileSizeLimit {

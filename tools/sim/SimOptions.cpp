@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "engine/Player.h"
+
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -114,7 +116,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (option == "--matches") {
             ok = p.Value(option, value, 1, std::numeric_limits<int>::max(), o.matches);
         } else if (option == "--skills") {
-            ok = p.List(option, value, 0, 3, o.skills);
+            ok = p.List(option, value, kBeginnerSkill, kMasterSkill, o.skills);
         } else if (option == "--active") {
             ok = p.List(option, value, 0, 1, o.active);
             if (ok && (!o.active[1] || !o.active[3]))

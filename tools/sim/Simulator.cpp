@@ -1,7 +1,7 @@
 #include "Simulator.h"
 
 #include "engine/ZelDoc.h"
-#include "players/Master.h"
+#include "players/master/MasterLevel.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kHandSize = 5;
 constexpr unsigned kMovesPerDeal = 52;
 
 constexpr double kZ95 = 1.959964; // two-sided 95% of the normal distribution
@@ -47,11 +46,11 @@ void CopyNumbers(const CCardPile& pile, std::vector<int>& out)
 
 CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options(options), m_log(log)
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        m_store.WriteInt(section, LoadString(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
-        m_store.WriteInt(section, LoadString(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
     }
     CSettingsRecord& opt = m_app.Opt;
     opt.AnimationSpeed = 0;
@@ -413,13 +412,8 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "zelvine-sim: " << error << '\n';
         return 2;
     }
-    // The threads end with the run, while everything they use still lives.
-    struct MasterThreads {
-        explicit MasterThreads(int n) { SetMasterThreads(n); }
-        ~MasterThreads() { SetMasterThreads(1); }
-        MasterThreads(const MasterThreads&) = delete;
-        MasterThreads& operator=(const MasterThreads&) = delete;
-    } threads(options->jobs);
+    // Seats at skill 3 search, on the run's threads, which end with it.
+    const CMasterLevel master(options->jobs);
     CSimulator sim(*options, out);
     const bool ok = sim.Run();
     out.flush();

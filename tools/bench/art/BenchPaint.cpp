@@ -1,4 +1,5 @@
-// The cost of a full table paint at 954 x 720 and of one glide picture.
+// The cost of a full table paint at the default window size and of one
+// glide picture.
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
@@ -13,8 +14,8 @@
 
 namespace {
 
-constexpr int kWidth = 954;
-constexpr int kHeight = 720;
+constexpr int kWidth = Option::WndWidth.Default;
+constexpr int kHeight = Option::WndHeight.Default;
 
 // Four seats of five cards with a few face down each, a centre pile, and
 // the rest of the pack in the deck.
