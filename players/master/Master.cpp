@@ -1,6 +1,7 @@
 #include "players/master/Master.h"
 
 #include "cards/Card.h"
+#include "engine/FaceUpRule.h"
 #include "players/master/WorkerPool.h"
 
 #include <algorithm>
@@ -11,25 +12,9 @@
 
 namespace {
 
-struct CTable {
-    int TopRank = 0; // 0: the centre is empty
-    int SuitInPlay = -1;
-    int TrumpJ = 1;
-
-    bool IsLegal(int card) const
-    {
-        return TopRank == 0 || SuitOf(card) == SuitInPlay || (TrumpJ && RankOf(card) == kJackRank) ||
-               RankOf(card) == TopRank;
-    }
-    bool NamesSuit(int card) const
-    {
-        return TopRank != 0 && ((TrumpJ && RankOf(card) == kJackRank) || RankOf(card) == TopRank);
-    }
-};
-
-CTable TableOf(const CVisibleGame& view)
+CFaceUpRule RuleOf(const CVisibleGame& view)
 {
-    return {view.Centre.empty() ? 0 : RankOf(view.Centre.back()), view.CurSuit, view.TrumpJ};
+    return {view.Centre.empty() ? 0 : RankOf(view.Centre.back()), view.CurSuit, view.TrumpJ != 0};
 }
 
 // splitmix64: spreads one decision's seed over its samples, so each sample
@@ -76,12 +61,12 @@ void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::
 
 std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
 {
-    const CTable table = TableOf(view);
+    const CFaceUpRule rule = RuleOf(view);
     std::vector<CMasterMove> moves;
     for (int card : view.Hand) {
-        if (!table.IsLegal(card))
+        if (!rule.IsLegal(SuitOf(card), RankOf(card)))
             continue;
-        if (table.NamesSuit(card) && view.MoveNo < kLastMove) {
+        if (rule.NamesSuit(RankOf(card)) && view.MoveNo < kLastMove) {
             for (int suit = 0; suit < 4; ++suit)
                 moves.push_back({card, 1, suit});
         } else {
@@ -89,7 +74,7 @@ std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
         }
     }
     const bool stuck = moves.empty();
-    if (table.TopRank == 0 && !stuck)
+    if (rule.IsLead() && !stuck)
         return moves;
     // The lowest card, the first of equals in hand order.
     int lowest = view.Hand.front();

@@ -1,6 +1,7 @@
 #include "players/master/Sampler.h"
 
 #include "cards/Card.h"
+#include "engine/FaceUpRule.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,28 +10,13 @@ namespace {
 
 uint64_t Bit(int card) { return uint64_t{1} << card; }
 
-uint64_t SuitMask(int suit)
-{
-    if (suit < 0 || suit > 3)
-        return 0;
-    return ((uint64_t{1} << 13) - 1) << (13 * suit);
-}
-
-uint64_t RankMask(int rank)
+// The cards that would have been legal at that move.
+uint64_t PlayableThen(const CFaceUpRule& rule)
 {
     uint64_t mask = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        mask |= Bit(suit * 13 + rank - 1);
-    return mask;
-}
-
-// The cards that would have been legal at that move: the suit in play, the
-// top card's rank and, under the J rule, every J.
-uint64_t PlayableThen(int suitInPlay, int topRank, int trumpJ)
-{
-    uint64_t mask = SuitMask(suitInPlay) | RankMask(topRank);
-    if (trumpJ)
-        mask |= RankMask(kJackRank);
+    for (int card = 0; card < kCardCount; ++card)
+        if (rule.IsLegal(SuitOf(card), RankOf(card)))
+            mask |= Bit(card);
     return mask;
 }
 
@@ -86,7 +72,7 @@ void CDealSampler::ReadHistory(const CVisibleGame& view)
             continue;
         uint64_t playable = 0;
         if (topRank != 0 && PutsDownOnlyWhenStuck(view.Seats[seat]))
-            playable = PlayableThen(m.SuitBefore, topRank, view.TrumpJ);
+            playable = PlayableThen({topRank, m.SuitBefore, view.TrumpJ != 0});
         pileMasks[seat].push_back(playable);
         if (!playable)
             continue;
