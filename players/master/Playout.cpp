@@ -7,9 +7,10 @@ CPlayoutBoard::CPlayoutBoard()
     m_app.Opt.AnimationSpeed = 0;
     m_app.Opt.bSort = 1;
     m_app.DealNo = 1;
-    CGameUi& ui = *this;
+    CGameEvents& events = *this;
+    CGameQuestions& questions = *this;
     CClock& clock = *this;
-    m_doc = std::make_unique<CZelDoc>(m_app, m_store, ui, clock, 0);
+    m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, 0);
     // Room enough that a face-down column never needs laying out again.
     for (CPlayer& seat : m_doc->Seats)
         seat.SetArea({0, 0, 1 << 20, 1 << 20});

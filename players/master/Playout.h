@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/AppState.h"
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "engine/SettingsStore.h"
 #include "players/master/Sampler.h"
 #include "players/master/VisibleGame.h"
@@ -21,7 +23,7 @@ struct CMasterMove {
 
 // A game document of its own, off screen, on which a sampled deal is laid
 // out and played to its end by the existing levels.
-class CPlayoutBoard : private CGameUi, private CClock {
+class CPlayoutBoard : private CGameEvents, private CGameQuestions, private CClock {
 public:
     CPlayoutBoard();
     ~CPlayoutBoard() override;
@@ -36,24 +38,11 @@ public:
 private:
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);
 
-    // No screen: nothing is shown, the suit named is the move's.
-    CSize ClientSize() const override { return {954, 640}; }
-    void DrawPile(const CCardPile&, bool) override {}
-    void DrawSeat(int) override {}
-    void DrawSuitIndicator() override {}
-    void AnimateTo(CCard& card, CPoint dest, int) override { card.Pos = dest; }
-    void InvalidateRect(const CRect&) override {}
-    void RepaintNow() override {}
-    void UpdateAllViews() override {}
-    void SetPaneText(int, const std::string&) override {}
-    void UpdateStatusBar() override {}
-    void SetTitle(const std::string&) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void Beep(BeepKind) override {}
+    // No one watches, so no event is heard; the suit named is the move's,
+    // and the deal is never played to its end, so nothing else is asked.
     int ChooseSuit() override { return m_namedSuit; }
     void ShowScores() override {}
-    bool AskPlayAgain(const std::string&) override { return false; }
+    bool AskPlayAgain(int) override { return false; }
     void PostExit() override {}
     uint32_t TickCount() override { return 0; }
 

@@ -6,7 +6,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +34,8 @@ class MasterGame : public ::testing::Test {
 protected:
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CGameEvents events; // nothing here listens
+    CFakeQuestions questions;
     CFakeClock clock;
     std::unique_ptr<CZelDoc> doc;
     // Registered for every test; a test may replace or remove it.
@@ -48,7 +49,7 @@ protected:
         app.Opt.AnimationSpeed = 0;
         app.Opt.TrumpJ = trumpJ;
         app.DealNo = 1;
-        doc = std::make_unique<CZelDoc>(app, store, ui, clock, seed);
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
         doc->NewGame();
         doc->Seat(kHumanSeat).bComputer = 1;
         doc->StartDeal();

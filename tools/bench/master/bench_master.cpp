@@ -4,7 +4,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "players/master/Master.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,13 +28,14 @@ std::vector<CVisibleGame> Positions(int deals)
     std::vector<CVisibleGame> views;
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CGameEvents events; // nothing here listens
+    CFakeQuestions questions;
     CFakeClock clock;
     app.Opt.AnimationSpeed = 0;
     app.DealNo = 1;
     for (int i = 1; i <= 4; ++i)
         store.WriteInt("Players", "Skill" + std::to_string(i), 2);
-    CZelDoc doc(app, store, ui, clock, 2024);
+    CZelDoc doc(app, store, events, questions, clock, 2024);
     doc.Seat(kHumanSeat).bComputer = 1;
     for (int deal = 0; deal < deals; ++deal) {
         app.DealNo = 1;
