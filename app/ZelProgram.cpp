@@ -18,6 +18,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
+#include "players/master/MasterLevel.h"
 #include "app/SystemColors.h"
 
 #include <QAction>
@@ -44,7 +45,8 @@ uint32_t ToColorRef(const QColor& c)
 } // namespace
 
 CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
-    : m_store(std::move(store)), m_seed(seed), m_keeper(std::move(dataFolder))
+    : m_store(std::move(store)), m_seed(seed), m_master(std::make_unique<CMasterLevel>()),
+      m_keeper(std::move(dataFolder))
 {
 }
 

@@ -23,9 +23,12 @@ constexpr int IDC_RESET = 1081;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// A level without a name of its own is shown by its number.
+// A level without a name of its own is shown by its number; the ids after
+// the levels' names are other texts.
 QString LevelName(int level)
 {
+    if (level < kBeginnerSkill || level > kMasterSkill)
+        return QString::number(level);
     const std::string& name = LoadString(IDS_LEVEL0 + level);
     return name.empty() ? QString::number(level) : Text(name);
 }

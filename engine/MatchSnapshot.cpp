@@ -129,6 +129,28 @@ public:
         }
     }
 
+    // "moves <count>", then the seat, the suit before and the card of each.
+    void ReadMoves(std::vector<CMatchSnapshot::Move>& moves)
+    {
+        const Words* w = Line("moves", -1);
+        if (!w)
+            return;
+        size_t count = 0;
+        if (w->size() < 2)
+            return Fail("line " + std::to_string(m_next) + " gives no count");
+        Read(*w, 1, count);
+        if (!Ok())
+            return;
+        if (count > kMovesPerDeal || w->size() != 2 + 3 * count)
+            return Fail("line " + std::to_string(m_next) + " does not hold the moves it counts");
+        moves.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            Read(*w, 2 + 3 * i, moves[i].seat);
+            Read(*w, 3 + 3 * i, moves[i].suitBefore);
+            Read(*w, 4 + 3 * i, moves[i].card);
+        }
+    }
+
     void Fail(const std::string& why)
     {
         if (!m_failed)
@@ -210,6 +232,53 @@ bool DealtPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
     return true;
 }
 
+// The seat after seat that takes part; none when no other does.
+int NextTaking(const CMatchSnapshot& s, int seat)
+{
+    for (int step = 1; step <= kSeatCount; ++step) {
+        const int next = (seat + step) % kSeatCount;
+        if (s.seats[static_cast<size_t>(next)].active)
+            return next;
+    }
+    return -1;
+}
+
+// The moves are the deal's as the piles show it: in turn order up to the
+// seat to move, the cards played face up those of the centre in order,
+// each seat's cards put down as many as its own pile holds, and no suit in
+// play before the first card face up.
+bool MovesFit(const CMatchSnapshot& s, std::string& error)
+{
+    if (s.moves.size() != (s.playing ? s.moveNo - 1 : 0))
+        return error = "the moves do not match the move number", false;
+    std::array<size_t, kSeatCount> putDown{};
+    size_t faceUp = 0;
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        const auto& m = s.moves[i];
+        if (!InRange(m.seat, 0, kSeatCount - 1) || !InRange(m.suitBefore, SUIT_NONE, SUIT_SPADES) ||
+            !InRange(m.card, -1, kCardCount - 1))
+            return error = "a move is out of range", false;
+        const int next = i + 1 < s.moves.size() ? s.moves[i + 1].seat : s.curSeat;
+        if (NextTaking(s, m.seat) != next)
+            return error = "the moves are not in turn order", false;
+        if ((m.suitBefore == SUIT_NONE) != (faceUp == 0))
+            return error = "a move's suit in play does not match the cards before it", false;
+        if (m.card < 0) {
+            ++putDown[static_cast<size_t>(m.seat)];
+            continue;
+        }
+        if (faceUp >= s.centre.size() || s.centre[faceUp].number != m.card)
+            return error = "the cards played face up are not the centre's", false;
+        ++faceUp;
+    }
+    if (faceUp != s.centre.size())
+        return error = "the cards played face up are not the centre's", false;
+    for (size_t i = 0; i < kSeatCount; ++i)
+        if (putDown[i] != s.seats[i].ownPile.size())
+            return error = "the cards put down are not the own piles'", false;
+    return true;
+}
+
 // A deal in play before move moveNo: moveNo - 1 cards have left the hands
 // and as many been drawn while the deck lasted.
 bool PlayPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
@@ -262,6 +331,8 @@ CMatchSnapshot TakeSnapshot(const CZelDoc& doc, uint64_t matchId)
         seat.hand = PileOf(p.Hand);
         seat.ownPile = PileOf(p.OwnPile);
     }
+    for (const CMoveRecord& m : doc.History)
+        s.moves.push_back({m.Seat, m.SuitBefore, m.FaceUp ? m.Card : -1});
     return s;
 }
 
@@ -294,6 +365,10 @@ std::string SnapshotText(const CMatchSnapshot& s)
         out << "own " << i;
         WritePile(out, s.seats[static_cast<size_t>(i)].ownPile);
     }
+    out << "moves " << s.moves.size();
+    for (const auto& m : s.moves)
+        out << ' ' << m.seat << ' ' << m.suitBefore << ' ' << m.card;
+    out << '\n';
     out << "end\n";
     return out.str();
 }
@@ -349,6 +424,7 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
         in.ReadPile("hand", i, s.seats[static_cast<size_t>(i)].hand);
         in.ReadPile("own", i, s.seats[static_cast<size_t>(i)].ownPile);
     }
+    in.ReadMoves(s.moves);
     in.Line("end", 0);
     if (in.Ok() && !in.AtEnd())
         in.Fail("more follows the end");
@@ -391,7 +467,9 @@ bool SnapshotFits(const CMatchSnapshot& s, const CZelDoc& doc, std::string& erro
         return error = "the deck or the centre lies the wrong way up", false;
     if (!s.seats[static_cast<size_t>(s.curSeat)].active)
         return error = "the seat to move sits out", false;
-    return s.playing ? PlayPositionFits(s, taking, error) : DealtPositionFits(s, taking, error);
+    if (!(s.playing ? PlayPositionFits(s, taking, error) : DealtPositionFits(s, taking, error)))
+        return false;
+    return MovesFit(s, error);
 }
 
 namespace {
@@ -443,6 +521,11 @@ bool CZelDoc::RestoreMatch(const CMatchSnapshot& s)
     CurSuit = s.curSuit;
     MissedSuit = s.missedSuit;
     Random.Seed(s.randomState);
+    History.clear();
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        const auto& m = s.moves[i];
+        History.push_back({m.seat, static_cast<unsigned>(i + 1), m.card >= 0 ? 1 : 0, m.suitBefore, m.card});
+    }
     m_app.DealNo = s.dealNo;
     m_app.bPlaying = s.playing;
     // The computer's pause starts afresh, as after any move.

@@ -22,6 +22,14 @@ struct CMatchSnapshot {
         bool operator==(const Card&) const = default;
     };
     using Pile = std::vector<Card>; // bottom first
+    // One move of the deal in play as the table saw it; the move's number is
+    // its place in the list, from 1.
+    struct Move {
+        int seat = 0;
+        int suitBefore = -1; // the suit in play when it was made
+        int card = -1;       // the card played face up, -1 for one put down
+        bool operator==(const Move&) const = default;
+    };
     struct Seat {
         int active = 0;
         int skill = 0;
@@ -47,6 +55,8 @@ struct CMatchSnapshot {
     Pile deck;
     Pile centre;
     std::array<Seat, kSeatCount> seats;
+    // The deal's moves so far, which the 達人 level reads.
+    std::vector<Move> moves;
 
     bool operator==(const CMatchSnapshot&) const = default;
 };

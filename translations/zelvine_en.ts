@@ -116,6 +116,11 @@ Play again?</translation>
         <translation>Expert</translation>
     </message>
     <message>
+        <source>達人</source>
+        <comment>61723</comment>
+        <translation>Master</translation>
+    </message>
+    <message>
         <source>休み</source>
         <comment>61725</comment>
         <translation>sits out</translation>
@@ -443,6 +448,11 @@ Show/hide status bar</translation>
         <source>名人</source>
         <comment>1004</comment>
         <translation>Expert</translation>
+    </message>
+    <message>
+        <source>達人</source>
+        <comment>1007</comment>
+        <translation>Master</translation>
     </message>
 </context>
 <context>

@@ -63,6 +63,17 @@ TEST_F(StatsDlgTest, ShowsThisTableBesideAllTables)
     EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"3", "2", "36", "60", "78.3", "1", "1"}));
 }
 
+// Every level has its name; the texts after the levels' names are not.
+TEST_F(StatsDlgTest, TheFourthLevelIsNamedAndALaterOneNumbered)
+{
+    doc->Seat(1).Skill = kMasterSkill;
+    CStatsDlg master(stats, *doc, 1);
+    EXPECT_EQ(Text(master, 1050), "左側 名人・向かい側 達人・右側 休み");
+    doc->Seat(1).Skill = kMasterSkill + 2;
+    CStatsDlg later(stats, *doc, 1);
+    EXPECT_EQ(Text(later, 1050), "左側 名人・向かい側 5・右側 休み");
+}
+
 TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
 {
     CStatsDlg dlg(stats, *doc, 1);

@@ -3,6 +3,7 @@
 #include "tests/engine/EngineTable.h"
 
 #include <functional>
+#include <sstream>
 // GCC 12 with the sanitizers warns about the standard library's own regex
 // code.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -34,6 +35,32 @@ struct Damage {
 std::string Replace(std::string text, const std::string& pattern, const std::string& with)
 {
     return std::regex_replace(text, std::regex(pattern), with, std::regex_constants::format_first_only);
+}
+
+// The words of the moves line after its count, by triples of seat, suit
+// before and card, changed by edit.
+std::string EditMoves(std::string text, const std::function<void(std::vector<std::string>&)>& edit)
+{
+    const size_t at = text.find("\nmoves ");
+    const size_t end = text.find('\n', at + 1);
+    std::istringstream in(text.substr(at + 7, end - at - 7));
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    edit(words);
+    std::string line = "moves";
+    for (const std::string& w : words)
+        line += " " + w;
+    return text.replace(at + 1, end - at - 1, line);
+}
+
+// The index of the first move's card that is (faceUp) or is not a card played.
+size_t FirstCard(const std::vector<std::string>& words, bool faceUp)
+{
+    for (size_t i = 3; i < words.size(); i += 3)
+        if ((words[i] != "-1") == faceUp)
+            return i;
+    return 0;
 }
 
 const Damage kDamages[] = {
@@ -69,6 +96,27 @@ const Damage kDamages[] = {
     {"a hint on a computer's card", [](std::string t) { return Replace(t, "(hand 0 [0-9]+ [0-9]+d)", "$1p"); }},
     {"seats out of order", [](std::string t) { return Replace(t, "hand 1", "hand 2"); }},
     {"more after the end", [](std::string t) { return t + "end\n"; }},
+    {"a move fewer than counted", [](std::string t) { return EditMoves(t, [](auto& w) { w.resize(w.size() - 3); }); }},
+    {"a move fewer", [](std::string t) {
+         return EditMoves(t, [](auto& w) {
+             w.resize(w.size() - 3);
+             w[0] = std::to_string(std::stoi(w[0]) - 1);
+         });
+     }},
+    {"a move out of turn", [](std::string t) {
+         return EditMoves(t, [](auto& w) { w[1] = std::to_string((std::stoi(w[1]) + 1) % 4); });
+     }},
+    {"a seat beyond the table", [](std::string t) { return EditMoves(t, [](auto& w) { w[1] = "4"; }); }},
+    {"a suit in play before the first card", [](std::string t) { return EditMoves(t, [](auto& w) { w[2] = "0"; }); }},
+    {"a card played face up that is not the centre's", [](std::string t) {
+         return EditMoves(t, [](auto& w) {
+             const size_t i = FirstCard(w, true);
+             w[i] = std::to_string((std::stoi(w[i]) + 1) % 52);
+         });
+     }},
+    {"a card put down shown as played", [](std::string t) {
+         return EditMoves(t, [](auto& w) { w[FirstCard(w, false)] = "0"; });
+     }},
 };
 
 } // namespace
@@ -87,6 +135,11 @@ TEST_F(Snapshot, ReadsBackAsWrittenAndFitsItsTable)
 TEST_F(Snapshot, EveryDamageIsRefusedAndChangesNothing)
 {
     const std::string good = MidDealText();
+    // Cards played and put down both, so that every case of the moves bites.
+    EditMoves(good, [](auto& w) {
+        EXPECT_NE(FirstCard(w, true), 0u);
+        EXPECT_NE(FirstCard(w, false), 0u);
+    });
     for (const Damage& damage : kDamages) {
         const std::string bad = damage.apply(good);
         ASSERT_NE(bad, good) << damage.what << ": the case changes nothing";

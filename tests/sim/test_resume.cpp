@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 #include <string>
@@ -130,5 +131,29 @@ TEST(Resume, TheSummaryCountsAMatchTakenUpAtItsEndOnce)
                 EXPECT_EQ(resumed.log, plain.log) << kind << " point " << point << ", seed " << seed;
             }
         }
+    }
+}
+
+// The 達人 reads the deal's moves so far: taken up part-way through a deal,
+// a match with it at the table plays on with the same moves.
+TEST(Resume, WithTheMasterAtTheTablePlaysOnWithTheSameMoves)
+{
+    const char* tables[] = {"3,1,2,0", "0,2,3,3"};
+    for (uint32_t seed = 1; seed <= 6; ++seed) {
+        auto args = Table(seed, 1);
+        const auto skills = std::find(args.begin(), args.end(), "--skills") + 1;
+        *skills = tables[seed % 2];
+        args.insert(args.end(), {"--jobs", "2"});
+        const SimRun plain = Sim(args);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        auto broken = args;
+        // A point past a deal's first move, so that moves are on record.
+        const uint64_t point = 2 + (seed * 7919u) % 500;
+        broken.insert(broken.end(), {"--break", std::to_string(point), "--break-on", "move"});
+        const SimRun resumed = Sim(broken);
+        ASSERT_EQ(resumed.status, 0) << resumed.err;
+        const auto [log, where] = SplitResume(resumed.log);
+        EXPECT_EQ(where, "move") << "seed " << seed;
+        EXPECT_EQ(log, plain.log) << "seed " << seed << " point " << point;
     }
 }
