@@ -42,7 +42,7 @@ QLabel* MakePane(QWidget* parent, const QString& text)
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view)
+CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
     : m_store(store)
 {
     PlaceFromSettings();
@@ -57,7 +57,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& t
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit CommandRequested(ID_HELP); });
 
-    CreateToolBar(toolbarStrip);
+    CreateToolBar(toolbarStrips);
     CreateStatusBar(avgCharWidth);
     RestoreBarLayout();
 }
@@ -70,7 +70,24 @@ void CMainFrame::PlaceFromSettings()
     move(screen.left() + (screen.width() - size.cx) / 2, screen.top() + (screen.height() - size.cy) / 2);
 }
 
-void CMainFrame::CreateToolBar(const QPixmap& strip)
+namespace {
+
+// A slot of the strip at the strip's own scale.
+QPixmap ToolImage(const QImage& strip, int slot)
+{
+    const qreal scale = strip.devicePixelRatio();
+    const int left = qRound(slot * kToolImageWidth * scale);
+    const int right = qRound((slot + 1) * kToolImageWidth * scale);
+    QPixmap image = QPixmap::fromImage(strip.copy(left, 0, right - left, strip.height()));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
+// Every scale goes into the icon, so a window moved to another screen
+// shows the picture drawn for that screen.
+void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
 {
     m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -81,7 +98,10 @@ void CMainFrame::CreateToolBar(const QPixmap& strip)
             continue;
         }
         QAction* action = Action(slot.id);
-        action->setIcon(QIcon(strip.copy(slot.image * kToolImageWidth, 0, kToolImageWidth, kToolImageHeight)));
+        QIcon icon;
+        for (const QImage& strip : strips)
+            icon.addPixmap(ToolImage(strip, slot.image));
+        action->setIcon(icon);
         m_toolBar->addAction(action);
     }
 }

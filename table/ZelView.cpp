@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPaintEvent>
 #include <QThread>
+#include <QTransform>
 
 #include <chrono>
 #include <functional>
@@ -45,17 +46,32 @@ CSize CZelView::ClientSize() const { return {width(), height()}; }
 void CZelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_surface = QImage(size(), QImage::Format_RGB32);
+    FitSurface();
     if (m_doc)
         m_doc->LayoutTable(width(), height());
-    m_dirty = QRegion(rect());
     update();
+}
+
+// A window moved to a screen of another scale is painted anew, so the
+// paint is where the new scale shows first.
+void CZelView::FitSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    CPaintResources& images = m_host.Images();
+    if (!qFuzzyCompare(images.DevicePixelRatio(), ratio))
+        images.SetDevicePixelRatio(ratio);
+    m_surface = QImage(DeviceRect(QTransform::fromScale(ratio, ratio), rect()).size(), QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
+    m_dirty = QRegion(rect());
 }
 
 void CZelView::paintEvent(QPaintEvent* event)
 {
+    if (!qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF()))
+        FitSurface();
     PaintDirty();
-    QPainter(this).drawImage(event->rect(), m_surface, event->rect());
+    const qreal ratio = m_surface.devicePixelRatio();
+    QPainter(this).drawImage(event->rect(), m_surface, DeviceRect(QTransform::fromScale(ratio, ratio), event->rect()));
 }
 
 // Erases what was invalidated to the table colour and paints the table

@@ -33,7 +33,8 @@ public:
 // human's presses into moves and carries out the engine's requests to the
 // screen. Everything is painted into a surface of the client size first,
 // so the engine's incremental painting is shown at once and an uncovered
-// window needs only a copy.
+// window needs only a copy. The surface has the screen's device pixels; on
+// a screen of another scale the pictures are taken again for it.
 class CZelView : public QWidget, public CGameUi {
     Q_OBJECT
 public:
@@ -78,6 +79,7 @@ private:
     void MoveAttempt(QPoint at, int toCentre);
     void PaintDirty();
     void ShowNow(const QRect& rect);
+    void FitSurface();
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;

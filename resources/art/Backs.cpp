@@ -267,7 +267,7 @@ void Placeholder(QPainter& p)
 
 } // namespace
 
-QImage Back(int index, int scale)
+QImage Back(int index, qreal scale)
 {
     QImage image = Canvas(kW, kH, scale, Qt::white);
     QPainter p;

@@ -1,21 +1,70 @@
 #include "resources/art/CardImages.h"
 
-QString ImageResourcePath(const QString& name) { return QStringLiteral(":/art/%1.png").arg(name); }
+#include "resources/art/ArtGenerator.h"
 
-QImage LoadImage(const QString& name)
+#include <QBuffer>
+#include <QImageReader>
+#include <QResource>
+
+namespace {
+
+// Screen scales come as floating-point values such as 1.25 or 1.5000001.
+bool SameScale(qreal a, qreal b) { return qAbs(a - b) < 0.001; }
+
+// Read in place from the program's resources, with the format named so
+// that no image plugin is asked.
+QImage DecodeBuilt(const QString& name, qreal scale)
 {
-    QImage image(ImageResourcePath(name));
-    if (!image.isNull() && !image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
+    const QResource resource(ImageResourcePath(name, scale));
+    if (!resource.isValid())
+        return {};
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                               static_cast<qsizetype>(resource.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+} // namespace
+
+bool IsBuiltScale(qreal scale)
+{
+    for (qreal built : kBuiltScales)
+        if (SameScale(built, scale))
+            return true;
+    return false;
+}
+
+QString ImageResourcePath(const QString& name, qreal scale)
+{
+    return QStringLiteral(":/art/%1x/%2.png").arg(QString::number(scale), name);
+}
+
+QImage LoadImage(const QString& name, qreal scale)
+{
+    QImage image;
+    for (qreal built : kBuiltScales)
+        if (SameScale(built, scale))
+            image = DecodeBuilt(name, built);
+    if (!IsBuiltScale(scale))
+        image = artgen::Generate(name, scale);
+    if (image.isNull())
+        return image;
+    if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
-QImage LoadImage(int id) { return LoadImage(QString::number(id)); }
+QImage LoadImage(int id, qreal scale) { return LoadImage(QString::number(id), scale); }
 
 QIcon LoadAppIcon()
 {
+    // A window icon is chosen by its pixels, and the scale-1 set already
+    // has every size from 16 to 256 pixels.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : artgen::kIconSizes)
         icon.addFile(ImageResourcePath(QStringLiteral("icon-%1").arg(size)), QSize(size, size));
     return icon;
 }
