@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace artgen {
 
@@ -13,44 +12,37 @@ namespace {
 constexpr int kW = 71;
 constexpr int kH = 96;
 
-// How many classic pixels at each end of a row lie outside the card: the
-// rounded corners of the hole mask.
-int CornerWidth(int row)
-{
-    const int fromEdge = std::min(row, kH - 1 - row);
-    switch (fromEdge) {
-    case 0: return 4;
-    case 1: return 2;
-    case 2:
-    case 3: return 1;
-    default: return 0;
-    }
-}
+// The card's corners are quarter circles of this radius, in logical
+// pixels: at scale 1 exactly the classic corners (4, 2, 1, 1 pixels cut
+// from the first rows), finer at every larger scale.
+constexpr double kCornerRadius = 6.0;
 
-// The card's area at a scale, row by row: a device row takes the corner of
-// the classic row it lies in, its width scaled. At a whole scale every
-// classic pixel becomes a scale x scale block.
+// The card's area at a scale: a pixel lies outside when its centre lies
+// outside a corner's circle.
 struct CardShape {
     int width;
     int height;
-    std::vector<int> corner; // pixels outside the card at each end of a row
+    double radius;
 
-    explicit CardShape(qreal scale) : width(qRound(kW * scale)), height(qRound(kH * scale))
+    explicit CardShape(qreal scale)
+        : width(qRound(kW * scale)), height(qRound(kH * scale)), radius(kCornerRadius * scale)
     {
-        corner.resize(static_cast<size_t>(height));
-        for (int y = 0; y < height; ++y) {
-            const int fromEdge = std::min(y, height - 1 - y);
-            const int classicRow = static_cast<int>(std::floor(fromEdge / scale));
-            corner[static_cast<size_t>(y)] = qRound(CornerWidth(classicRow) * scale);
-        }
+    }
+
+    // How far a pixel's centre lies inside the corner's square, 0 when
+    // it is not in a corner square at all.
+    double IntoCorner(int pos, int extent) const
+    {
+        const double centre = pos + 0.5;
+        return std::max({0.0, radius - centre, centre - (extent - radius)});
     }
 
     bool Inside(int x, int y) const
     {
         if (x < 0 || y < 0 || x >= width || y >= height)
             return false;
-        const int c = corner[static_cast<size_t>(y)];
-        return x >= c && x < width - c;
+        const double dx = IntoCorner(x, width), dy = IntoCorner(y, height);
+        return dx == 0 || dy == 0 || dx * dx + dy * dy <= radius * radius;
     }
 };
 

@@ -101,7 +101,7 @@ TEST(CardImages, FacesAreWhiteAndRedOrBlack)
         const bool red = n / 13 == 1 || n / 13 == 2;
         bool sawRed = false, sawBlack = false;
         for (int y = 3; y < 26; ++y)
-            for (int x = 1; x < 13; ++x) {
+            for (int x = 2; x < 13; ++x) { // inside the outline
                 const QColor c = QColor::fromRgb(face.pixel(x, y));
                 sawRed |= c.red() > 160 && c.green() < 60;
                 sawBlack |= c.red() < 40 && c.green() < 40 && c.blue() < 40;
@@ -125,28 +125,33 @@ TEST(CardImages, BacksDifferFromEachOther)
         }
 }
 
-// The generator run now must give the very bytes embedded at build time.
+// The generator run now must give the very bytes embedded at build time,
+// at every scale built.
 TEST(ArtGenerator, SameBytesEveryRun)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QProcess gen;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // A leak report from the font library would fail the run, not the art.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    gen.setProcessEnvironment(env);
-    gen.start(QStringLiteral(ZEL_ARTGEN), {dir.path()});
-    ASSERT_TRUE(gen.waitForFinished(120000));
-    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (qreal scale : kBuiltScales) {
+        const QString folder = QString::number(scale) + QStringLiteral("x");
+        QProcess gen;
+        gen.setProcessEnvironment(env);
+        gen.start(QStringLiteral(ZEL_ARTGEN), {dir.filePath(folder), QString::number(scale)});
+        ASSERT_TRUE(gen.waitForFinished(120000));
+        ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
-    const QStringList embedded = QDir(QStringLiteral(":/art")).entryList(QDir::Files, QDir::Name);
-    const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(written, embedded);
-    for (const QString& name : embedded) {
-        QFile a(QStringLiteral(":/art/") + name);
-        QFile b(dir.filePath(name));
-        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        const QString embeddedDir = QStringLiteral(":/art/") + folder;
+        const QStringList embedded = QDir(embeddedDir).entryList(QDir::Files, QDir::Name);
+        const QStringList written = QDir(dir.filePath(folder)).entryList(QDir::Files, QDir::Name);
+        ASSERT_EQ(written, embedded) << folder.toStdString();
+        for (const QString& name : embedded) {
+            QFile a(embeddedDir + u'/' + name);
+            QFile b(dir.filePath(folder + u'/' + name));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_TRUE(a.readAll() == b.readAll()) << folder.toStdString() << name.toStdString();
+        }
     }
 }
