@@ -1,11 +1,15 @@
 #include "app/MainFrame.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
+#include "cards/Card.h"
+#include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
+#include "engine/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,6 +18,9 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -40,14 +47,67 @@ QLabel* MakePane(QWidget* parent, const QString& text)
     return pane;
 }
 
+struct CharRange {
+    char32_t first, last;
+    int bytes; // in Shift-JIS
+};
+// ASCII and half-width katakana take one byte; of the two-byte characters a
+// name is typed with, kana and the full-width forms (a Japanese font draws
+// its ideographs as wide as its kana).
+constexpr CharRange kNameChars[] = {
+    {0x20, 0x7E, 1}, {0xFF61, 0xFF9F, 1}, {0x3041, 0x3096, 2}, {0x30A1, 0x30FC, 2}, {0xFF01, 0xFF5E, 2},
+};
+
+// Everything panes 1 and 2 can be given to show, as they write it: each
+// move number of a deal; each name of the players dialog's full length made
+// of one character, as the seat to move and as the leader. Whole texts are measured, since
+// a run of characters is not as wide as its characters one by one.
+std::vector<QString> PaneTexts(int pane)
+{
+    std::vector<QString> texts;
+    if (pane == 1) {
+        for (int move = 1; move <= kCardCount; ++move)
+            texts.push_back(Text(StatusTexts::MoveNo(static_cast<unsigned>(move))));
+        return texts;
+    }
+    for (const CharRange& range : kNameChars) {
+        for (char32_t c = range.first; c <= range.last; ++c) {
+            const QString name = QString::fromUcs4(&c, 1).repeated(CPlayerDlg::kNameLimit / range.bytes);
+            const std::string utf8 = name.toStdString();
+            texts.push_back(Text(StatusTexts::ToMove(utf8)));
+            texts.push_back(Text(StatusTexts::Leads(utf8)));
+        }
+    }
+    return texts;
+}
+
+// The pane holds the widest of its texts, frame and indent included, in the
+// font it shows them with, and is never narrower than its measure in
+// average character widths.
+int PaneWidth(QLabel& label, int pane, int avgCharWidth)
+{
+    const QFontMetrics fm = label.fontMetrics();
+    QString widest;
+    int widestAdvance = -1;
+    for (const QString& text : PaneTexts(pane)) {
+        if (const int advance = fm.horizontalAdvance(text); advance > widestAdvance) {
+            widest = text;
+            widestAdvance = advance;
+        }
+    }
+    label.setText(widest);
+    const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
+    label.clear();
+    return width;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
     : m_store(store)
 {
-    PlaceFromSettings();
-    setMinimumSize(kMinWindowWidth, kMinWindowHeight);
     setCentralWidget(view);
+    PlaceFromSettings();
 
     m_actions = MakeCommandActions(MenuResource128(), this);
     BuildMenuBar(MenuResource128(), m_actions, *menuBar());
@@ -62,12 +122,33 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vecto
     RestoreBarLayout();
 }
 
+// The stored size is the whole window's, frame included, and must fit in the
+// part of the screen that panels leave free.
 void CMainFrame::PlaceFromSettings()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const CWindowSize size = ReadWindowSize(m_store, screen.width(), screen.height());
-    resize(size.cx, size.cy);
-    move(screen.left() + (screen.width() - size.cx) / 2, screen.top() + (screen.height() - size.cy) / 2);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const CWindowSize size = ReadWindowSize(m_store, area.width(), area.height());
+    m_outer = QSize(size.cx, size.cy);
+    PlaceOuter(FrameMargins());
+}
+
+// The client area gets what the frame leaves of the outer size and of the
+// minimum; the whole frame is centred.
+void CMainFrame::PlaceOuter(const QMargins& frame)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize edges(frame.left() + frame.right(), frame.top() + frame.bottom());
+    setMinimumSize((QSize(kMinWindowWidth, kMinWindowHeight) - edges).expandedTo(QSize(0, 0)));
+    m_placedClient = m_outer - edges;
+    resize(m_placedClient);
+    move(area.left() + (area.width() - m_outer.width()) / 2, area.top() + (area.height() - m_outer.height()) / 2);
+}
+
+// The window manager tells the frame only once the window is shown; none
+// is known before, or ever without a window manager.
+QMargins CMainFrame::FrameMargins() const
+{
+    return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
 namespace {
@@ -113,7 +194,7 @@ void CMainFrame::CreateStatusBar(int avgCharWidth)
     for (int pane = 1; pane < 3; ++pane) {
         m_panes[pane] = MakePane(this, QString());
         m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panes[pane]->setFixedWidth(kPaneWidthChars[pane] * avgCharWidth);
+        m_panes[pane]->setFixedWidth(PaneWidth(*m_panes[pane], pane, avgCharWidth));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
 }
@@ -160,7 +241,7 @@ void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVis
 // the small stand-in on the task bar.
 void CMainFrame::StoreLayout()
 {
-    const QSize outer = isMinimized() ? QSize(0, 0) : size();
+    const QSize outer = isMinimized() ? QSize(0, 0) : frameGeometry().size();
     WriteWindowSize(m_store, outer.width(), outer.height());
     m_store.WriteText(kBarSection, kBarStateValue, saveState().toBase64().toStdString());
     m_store.WriteInt(kBarSection, kStatusBarValue, statusBar()->isVisibleTo(this) ? 1 : 0);
@@ -179,6 +260,18 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 bool CMainFrame::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
+    // The showing, or the first move or resize after the frame was put
+    // around the window: now the outer size can be met. A window that was
+    // resized or maximised meanwhile keeps what it got.
+    const bool placing = event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (placing && !m_framePlaced && isVisible()) {
+        const QMargins frame = FrameMargins();
+        if (!frame.isNull()) {
+            m_framePlaced = true;
+            if (windowState() == Qt::WindowNoState && size() == m_placedClient)
+                PlaceOuter(frame);
+        }
+    }
     if (event->type() == QEvent::WindowUnblocked)
         emit Unblocked();
     return handled;

@@ -3,6 +3,8 @@
 #include "app/MenuBuilder.h"
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QSize>
 
 #include <string>
 #include <vector>
@@ -51,6 +53,8 @@ protected:
 
 private:
     void PlaceFromSettings();
+    void PlaceOuter(const QMargins& frame);
+    QMargins FrameMargins() const;
     void CreateToolBar(const std::vector<QImage>& strips);
     void CreateStatusBar(int avgCharWidth);
     void RestoreBarLayout();
@@ -59,6 +63,10 @@ private:
     CCommandActions m_actions;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[3] = {};
+    // The whole window's size, frame included, as read from the store.
+    QSize m_outer;
+    QSize m_placedClient;
+    bool m_framePlaced = false;
     bool m_layoutStored = false;
 };
 

@@ -3,9 +3,11 @@
 #include "resources/StringTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 
 #include <charconv>
 
@@ -46,12 +48,43 @@ std::vector<CMenuNode>* Parent(std::vector<CMenuNode>& top, size_t depth)
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu)
+// The platform's menus pass over greyed items as if they were not there, so
+// their status-bar prompts never showed. These menus stop on them like on
+// any other item (they still cannot be chosen) and the prompt shows.
+class CGreyedItemsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_Menu_AllowActiveAndDisabled)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+// A menu text in the language in use (context "menu", told apart by the
+// command id, or "popup" for a submenu). The key text after the tab is
+// the same in every language and is not part of the translation.
+QString Shown(const std::string& text, const char* key)
 {
+    const size_t tab = text.find('\t');
+    const std::string label = text.substr(0, tab);
+    QString shown = QCoreApplication::translate("menu", label.c_str(), key);
+    if (tab != std::string::npos)
+        shown += Text(text.substr(tab));
+    return shown;
+}
+
+QString ItemText(const CMenuNode& item) { return Shown(item.text, QByteArray::number(item.id).constData()); }
+QString PopupText(const CMenuNode& popup) { return Shown(popup.text, "popup"); }
+
+void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu, QStyle& style)
+{
+    menu.setStyle(&style);
     for (const CMenuNode& node : nodes) {
         switch (node.kind) {
         case CMenuNode::Kind::Popup:
-            AddEntries(node.children, actions, *menu.addMenu(Text(node.text)));
+            AddEntries(node.children, actions, *menu.addMenu(PopupText(node)), style);
             break;
         case CMenuNode::Kind::Separator:
             menu.addSeparator();
@@ -122,7 +155,7 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
     for (const CMenuNode* item : items) {
         if (actions.count(item->id))
             continue;
-        auto* action = new QAction(Text(item->text), owner);
+        auto* action = new QAction(ItemText(*item), owner);
         action->setData(item->id);
         action->setStatusTip(Text(StringTable::PromptPart(item->id)));
         action->setToolTip(Text(StringTable::TipPart(item->id)));
@@ -139,6 +172,8 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
 
 void BuildMenuBar(const CMenuResource& menu, const CCommandActions& actions, QMenuBar& bar)
 {
+    auto* style = new CGreyedItemsStyle;
+    style->setParent(&bar);
     for (const CMenuNode& popup : menu.popups)
-        AddEntries(popup.children, actions, *bar.addMenu(Text(popup.text)));
+        AddEntries(popup.children, actions, *bar.addMenu(PopupText(popup)), *style);
 }

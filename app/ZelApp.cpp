@@ -4,9 +4,8 @@
 #include "app/ZelProgram.h"
 #include "engine/SettingsStore.h"
 #include "resources/StringTable.h"
+#include "translations/UiLanguage.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QSessionManager>
 
 #include <cstdlib>
@@ -27,15 +26,10 @@ uint32_t PackSeed()
 
 CZelApp::CZelApp(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
-    setOrganizationName(QString::fromStdString(LoadString(IDS_COMPANY)));
+    UiLanguage::Install(*this);
+    setApplicationName(QString::fromStdString(StringTable::Name(IDS_APP_TITLE)));
+    setOrganizationName(QString::fromStdString(StringTable::Name(IDS_COMPANY)));
     setDesktopFileName(QStringLiteral(ZELVINE_APP_ID));
-    // Qt's own buttons and dialogs (Yes and No, the colour chooser) speak
-    // the user's language when Qt's translations are installed; the game's
-    // texts are its own.
-    if (m_qtTranslations.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_qtTranslations);
     // The window's close ends the program, not the last window: the help
     // window may still be open.
     setQuitOnLastWindowClosed(false);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 
 #include <memory>
 
@@ -20,6 +19,5 @@ public:
     CZelProgram* Program() const { return m_program.get(); }
 
 private:
-    QTranslator m_qtTranslations;
     std::unique_ptr<CZelProgram> m_program;
 };

@@ -1,6 +1,7 @@
 #include "app/ZelProgram.h"
 
-#include "app/CommandIds.h"
+#include "app/EndSignals.h"
+#include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "dialogs/AboutDlg.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLayout>
@@ -73,8 +73,8 @@ bool CZelProgram::InitInstance()
         [this] { return TurnsBlocked(); },
         [this] {
             const bool more = m_driver->OnIdle();
-
             UpdateCommandStates();
+            EndWhenFree();
             return more;
         },
     });
@@ -83,7 +83,10 @@ bool CZelProgram::InitInstance()
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
     QApplication::instance()->installEventFilter(this);
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CZelProgram::UpdateCommandStates);
+    m_signals = std::make_unique<CEndSignals>();
+    // Queued: the end takes the notifier down, which must not happen while it reports.
+    connect(m_signals.get(), &CEndSignals::Received, this, &CZelProgram::OnEndSignal, Qt::QueuedConnection);
+    connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
 
     m_app.DealNo = 1;
     m_doc->NewGame();
@@ -97,6 +100,7 @@ void CZelProgram::ExitInstance()
     if (m_ended || !m_doc)
         return;
     m_ended = true;
+    m_signals.reset();
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
     m_view->SetDocument(nullptr);
@@ -132,10 +136,48 @@ bool CZelProgram::eventFilter(QObject* watched, QEvent* event)
         if (m_turns && !m_ended)
             m_turns->OnUserInput();
         break;
+    case QEvent::Close:
+        // The window must outlive the step that paints on it.
+        if (watched == m_frame.get() && StepRunning()) {
+            event->ignore();
+            m_endPending = true;
+            return true;
+        }
+        break;
     default:
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool CZelProgram::StepRunning() const { return m_doc && m_doc->InStep(); }
+
+// A step may wait for the player (the suit chooser, the score table), and a
+// session that ends does not wait: what the end would write is written at
+// once. A dialog opened by a command is cancelled, as its close box would.
+void CZelProgram::OnEndSignal()
+{
+    if (m_ended)
+        return;
+    m_endPending = true;
+    if (StepRunning()) {
+        CommitData();
+        return;
+    }
+    while (QWidget* modal = QApplication::activeModalWidget())
+        if (!modal->close())
+            break;
+    EndWhenFree();
+}
+
+// Right where the step or the window in front has finished, so no other
+// step can begin before the end.
+void CZelProgram::EndWhenFree()
+{
+    if (!m_endPending || m_ended || StepRunning() || QApplication::activeModalWidget())
+        return;
+    m_endPending = false;
+    m_frame->close();
 }
 
 bool CZelProgram::TurnsBlocked() const
@@ -152,6 +194,7 @@ void CZelProgram::AfterEvent()
     if (!m_app.bPlaying)
         m_driver->OnIdle();
     m_turns->Reschedule();
+    EndWhenFree();
 }
 
 void CZelProgram::SetPaneText(int pane, const std::string& text) { m_frame->SetPaneText(pane, text); }
@@ -187,9 +230,15 @@ void CZelProgram::UpdateCommandStates()
 void CZelProgram::OnCommand(int id)
 {
     // Menus and keys are blocked while a step runs; a queued command that
-    // arrives then is dropped rather than run inside the step.
-    if (m_ended || m_doc->InStep())
+    // arrives then is dropped rather than run inside the step, except the
+    // exit, which follows when the step is over.
+    if (m_ended)
         return;
+    if (StepRunning()) {
+        if (id == ID_APP_EXIT)
+            m_endPending = true;
+        return;
+    }
     switch (id) {
     // the view
     case ID_EDIT_PASTE:
@@ -290,42 +339,25 @@ void CZelProgram::ShowHelp(const QString& page)
 // On OK the seats take the new values and a new match begins.
 void CZelProgram::ChoosePlayers()
 {
-    CPlayersSheet sheet(CopySeatValues(m_doc->Seats), m_frame.get());
-    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("commands.html")); });
-    if (sheet.exec() != QDialog::Accepted)
-        return;
-    WriteSeatValues(sheet.Seats(), m_doc->Seats);
-    NewMatch();
+    if (EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
+        NewMatch();
 }
 
 void CZelProgram::ShowScoreTable()
 {
     CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
-    dialog.exec();
+    m_view->RunModal(dialog);
 }
 
 // OK restarts the match with the rules, even when none was changed.
 void CZelProgram::ChooseRules()
 {
-    CRulesSheet sheet(m_app.Opt.Lead, m_app.Opt.TrumpJ, m_frame.get());
-    connect(&sheet, &CPropertySheet::HelpRequested, this, [this] { ShowHelp(QStringLiteral("rules.html")); });
-    if (sheet.exec() != QDialog::Accepted)
-        return;
-    if (sheet.Lead() >= 0)
-        m_app.Opt.Lead = sheet.Lead();
-    m_app.Opt.TrumpJ = sheet.TrumpJ();
-    NewMatch();
+    if (EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
+        NewMatch();
 }
 
 // The running deal goes on with the new values.
-void CZelProgram::ChooseAnimation()
-{
-    CAnimationDlg dialog(m_app.Opt.AnimationSpeed, m_app.Opt.ThinkingTime, m_frame.get());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    m_app.Opt.AnimationSpeed = dialog.AnimationSpeed();
-    m_app.Opt.ThinkingTime = dialog.ThinkingTime();
-}
+void CZelProgram::ChooseAnimation() { EditPacing(m_app.Opt, m_frame.get()); }
 
 // Only a different, valid choice reloads the back and repaints.
 void CZelProgram::ChooseBack()

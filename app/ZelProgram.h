@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+class CEndSignals;
 class CHelpWindow;
 class CMainFrame;
 class CSettingsStore;
@@ -52,6 +53,8 @@ public:
     void SetDocTitle(const std::string& title) override;
     QString Caption() const override;
     void RequestClose() override;
+    // The one place the score table opens: the score command and the end of a deal.
+    void ShowScoreTable() override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -75,6 +78,9 @@ signals:
 
 private:
     void OnFrameClosed();
+    bool StepRunning() const;
+    void OnEndSignal();
+    void EndWhenFree();
     void NewMatch();
     void Repaint();
     // The application's commands
@@ -86,7 +92,6 @@ private:
     void ShowAbout();
     // The document's
     void ChoosePlayers();
-    void ShowScoreTable();
     // The main window's
     void ShowHelp(const QString& page);
 
@@ -102,5 +107,9 @@ private:
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window
+    std::unique_ptr<CEndSignals> m_signals;
+    // The end was asked for (close box, exit command, signal) while a step
+    // ran or a window was open in front; it follows once they are done.
+    bool m_endPending = false;
     bool m_ended = false;
 };

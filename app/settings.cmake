@@ -3,4 +3,4 @@ add_library(zelsettings STATIC
   ${CMAKE_CURRENT_LIST_DIR}/QtSettingsStore.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SystemColors.cpp)
 set_target_properties(zelsettings PROPERTIES AUTOMOC OFF AUTORCC OFF)
-target_link_libraries(zelsettings PUBLIC zelcore Qt6::Core Qt6::Gui)
+target_link_libraries(zelsettings PUBLIC zelengine Qt6::Core Qt6::Gui)

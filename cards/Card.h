@@ -11,7 +11,6 @@ enum { HINT_NONE = 0, HINT_DISCARD = 1, HINT_PLAY = 2 };
 constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr int kCardCount = 52;
-constexpr int kFirstFaceId = 401;
 constexpr int kJackRank = 11;
 
 // Card number n: suit n / 13, rank value n % 13 + 1 (A 1 ... K 13).
@@ -36,11 +35,23 @@ public:
     CRect CardRect();
     CRect CardRect() const;
 
+    // Who writes each field:
     const int Number; // a card never changes its face value
-    int FaceID;
+    int FaceID;       // the picture of its face, given when the pack is built
+    // The rules: face down when gathered into the deck, face up in the
+    // human's hand, on the centre pile and when penalties are shown at the
+    // end of a deal, face down on an own pile.
     int bFaceUp = 0;
+    // The advisor: HINT_PLAY or HINT_DISCARD on the one card it recommends
+    // in the human's hand; cleared by the rules when the human moves, the
+    // hand is sorted or the hint is switched off, and in the gathered deck.
     int Hint = HINT_NONE;
+    // The top left corner on the table. The pile that holds the card sets it
+    // whenever the pile's layout changes (AddCard, SetOrigin, SetStep); a
+    // glide moves it step by step to the slot the card is going to.
     CPoint Pos;
+    // Taken from the face picture the first time the rectangle is asked
+    // for; every picture is 71 x 96.
     CSize Size;
 
 private:

@@ -55,7 +55,10 @@ private:
     void Relay();
     void RelayAsAdded();
 
-    Storage m_cards;
+    Storage m_cards; // bottom first; the pile owns its cards
+    // Set by the table layout (the document's LayoutTable and a seat's
+    // SetArea). The deck's and the centre's step stays (0, 0): a stacked
+    // pile, whose cards climb a little to show its height.
     CPoint m_origin;
     CPoint m_step;
 };

@@ -2,27 +2,26 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
+#include "resources/ResourceIds.h"
 
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 
-constexpr int kTemplate = 201;
 constexpr int IDC_LOGO = 1023;
-constexpr int kLogoId = 253;
 constexpr int kIconSize = 32;
 
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
-    const std::vector<QWidget*> controls = BuildTemplate(kTemplate, this);
+    const std::vector<QWidget*> controls = BuildTemplate(IDD_ABOUT, this);
     m_placeholder = FindControlWidget(this, IDC_LOGO);
     // Drawn for the screen the box opens on.
     const qreal scale = devicePixelRatioF();
-    m_logo = LoadImage(kLogoId, scale);
-    const CDialogTemplate* tmpl = FindTemplate(kTemplate);
+    m_logo = LoadImage(IDB_LOGO, scale);
+    const CDialogTemplate* tmpl = FindTemplate(IDD_ABOUT);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (tmpl->Controls[i].Kind != ControlKind::Icon)
             continue;

@@ -2,12 +2,12 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "engine/AppState.h"
+#include "resources/ResourceIds.h"
 
 #include <QSlider>
 
 namespace {
 
-constexpr int kTemplate = 230;
 constexpr int IDC_ANIMATION = 1025;
 constexpr int IDC_THINKING = 1024;
 constexpr int kPageSize = 5;
@@ -25,11 +25,11 @@ void SetUp(QSlider* slider, int min, int max, int position)
 CAnimationDlg::CAnimationDlg(int animationSpeed, int thinkingTime, QWidget* parent)
     : QDialog(parent), m_animation(animationSpeed), m_thinking(thinkingTime)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_ANIMATION, this);
     m_animationSlider = FindControl<QSlider>(this, IDC_ANIMATION);
     m_thinkingSlider = FindControl<QSlider>(this, IDC_THINKING);
-    SetUp(m_animationSlider, 0, 10, m_animation);
-    SetUp(m_thinkingSlider, 1, 10, m_thinking);
+    SetUp(m_animationSlider, Option::AnimationSpeed.Min, static_cast<int>(Option::AnimationSpeed.Max), m_animation);
+    SetUp(m_thinkingSlider, Option::ThinkingTime.Min, static_cast<int>(Option::ThinkingTime.Max), m_thinking);
 }
 
 void CAnimationDlg::accept()

@@ -2,6 +2,7 @@
 
 #include "dialogs/NameLimit.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 #include <QButtonGroup>
@@ -14,18 +15,12 @@
 
 namespace {
 
-constexpr int kPageTemplate = 204;
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_SKILL_FIRST = 1002;
 constexpr int IDC_SKILL_LAST = 1004;
 constexpr int IDC_SKILL_BOX = 1005;
 constexpr int IDC_ACTIVE = 1006;
 constexpr int IDC_NAME_LABEL = 1008;
-constexpr int IDS_SHEET_CAPTION = 57370;
-constexpr int IDS_SEAT_LABEL0 = 57360;
-constexpr int IDS_ADVISOR_SKILL = 57372;
-constexpr int IDS_APP_NAME = 57344;
-constexpr int IDS_TEXT_TOO_LONG = 61716;
 constexpr int kAcrossPage = 1;
 constexpr int kHumanPage = 3;
 
@@ -33,7 +28,7 @@ QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 
 void ShowWarning(QWidget* parent, const QString& text)
 {
-    QMessageBox::warning(parent, Text(IDS_APP_NAME), text);
+    QMessageBox::warning(parent, Text(IDS_APP_TITLE), text);
 }
 
 } // namespace
@@ -56,7 +51,7 @@ void WriteSeatValues(const CSeatValueSet& values, std::array<CPlayer, kSeatCount
 }
 
 CPlayerDlg::CPlayerDlg(int captionId)
-    : CPropertyPage(kPageTemplate, Text(captionId)),
+    : CPropertyPage(IDD_PLAYER, Text(captionId)),
       Message(ShowWarning),
       m_name(FindControl<QLineEdit>(this, IDC_NAME)),
       m_nameLabel(FindControl<QLabel>(this, IDC_NAME_LABEL)),
@@ -128,7 +123,7 @@ void CPlayerDlg::ApplyEnablingRule()
 }
 
 CPlayersSheet::CPlayersSheet(const CSeatValueSet& seats, QWidget* parent)
-    : CPropertySheet(Text(IDS_SHEET_CAPTION), parent)
+    : CPropertySheet(Text(IDS_PLAYERS_CAPTION), parent)
 {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         auto* page = new CPlayerDlg(IDS_SEAT_LABEL0 + seat);
@@ -156,9 +151,11 @@ void CPlayersSheet::SetMessageSink(CMessageSink sink)
         SeatPage(seat)->Message = sink;
 }
 
-bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent)
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent, const std::function<void()>& onHelp)
 {
     CPlayersSheet sheet(CopySeatValues(seats), parent);
+    if (onHelp)
+        QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
     if (sheet.exec() != QDialog::Accepted)
         return false;
     WriteSeatValues(sheet.Seats(), seats);

@@ -27,7 +27,9 @@ void WriteSeatValues(const CSeatValueSet& values, std::array<CPlayer, kSeatCount
 
 // Runs the sheet on copies of the seats and writes them back on OK only.
 // Returns whether the sheet was accepted (the caller then starts a new match).
-bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent = nullptr);
+// onHelp, when given, answers the sheet's help button.
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent = nullptr,
+               const std::function<void()>& onHelp = {});
 
 // Shows a warning text; the sheet's default is a message box.
 using CMessageSink = std::function<void(QWidget* parent, const QString& text)>;

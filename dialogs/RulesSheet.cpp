@@ -2,6 +2,7 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "engine/AppState.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 #include <QButtonGroup>
@@ -9,15 +10,12 @@
 
 namespace {
 
-constexpr int kChangeSuitTemplate = 206;
-constexpr int kLeadTemplate = 205;
 constexpr int IDC_TRUMP_J = 1018;
 constexpr int IDC_LEAD_FIRST = 1009;
-constexpr int IDS_SHEET_CAPTION = 57371;
 
 } // namespace
 
-CChangeSuitPage::CChangeSuitPage() : CPropertyPage(kChangeSuitTemplate) {}
+CChangeSuitPage::CChangeSuitPage() : CPropertyPage(IDD_CHANGE_SUIT) {}
 
 bool CChangeSuitPage::DoDataExchange(bool saveAndValidate)
 {
@@ -29,7 +27,7 @@ bool CChangeSuitPage::DoDataExchange(bool saveAndValidate)
     return true;
 }
 
-CLeadPage::CLeadPage() : CPropertyPage(kLeadTemplate) {}
+CLeadPage::CLeadPage() : CPropertyPage(IDD_LEAD) {}
 
 bool CLeadPage::DoDataExchange(bool saveAndValidate)
 {
@@ -42,7 +40,7 @@ bool CLeadPage::DoDataExchange(bool saveAndValidate)
 }
 
 CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
-    : CPropertySheet(QString::fromStdString(LoadString(IDS_SHEET_CAPTION)), parent),
+    : CPropertySheet(QString::fromStdString(LoadString(IDS_RULES_CAPTION)), parent),
       m_jack(new CChangeSuitPage),
       m_lead(new CLeadPage)
 {
@@ -52,12 +50,15 @@ CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
     m_jack->bJack = trumpJ != 0 ? 1 : 0;
 }
 
-bool EditRules(CSettingsRecord& options, QWidget* parent)
+bool EditRules(CSettingsRecord& options, QWidget* parent, const std::function<void()>& onHelp)
 {
     CRulesSheet sheet(options.Lead, options.TrumpJ, parent);
+    if (onHelp)
+        QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
     if (sheet.exec() != QDialog::Accepted)
         return false;
-    options.Lead = sheet.Lead();
+    if (sheet.Lead() >= 0)
+        options.Lead = sheet.Lead();
     options.TrumpJ = sheet.TrumpJ();
     return true;
 }

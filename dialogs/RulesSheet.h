@@ -2,6 +2,8 @@
 
 #include "dialogs/PropertySheet.h"
 
+#include <functional>
+
 struct CSettingsRecord;
 
 // Page "切り札": whether a J is trump.
@@ -40,6 +42,8 @@ private:
     CLeadPage* m_lead;
 };
 
-// Runs the sheet on copies of Lead and TrumpJ and stores them on OK only.
+// Runs the sheet on copies of Lead and TrumpJ and stores them on OK only;
+// a lead page left with no button chosen keeps the lead rule as it was.
 // Returns whether the sheet was accepted (the caller then starts a new match).
-bool EditRules(CSettingsRecord& options, QWidget* parent = nullptr);
+// onHelp, when given, answers the sheet's help button.
+bool EditRules(CSettingsRecord& options, QWidget* parent = nullptr, const std::function<void()>& onHelp = {});

@@ -2,6 +2,7 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
 
 #include <QLabel>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kTemplate = 208;
 constexpr int IDC_NAME0 = 1001;
 constexpr int IDC_SCORES0 = 1005;
 constexpr int IDC_TOTAL0 = 1009;
@@ -43,7 +43,7 @@ void SetText(QWidget* dialog, int id, const QString& text)
 
 CScoreDlg::CScoreDlg(const CZelDoc& doc, unsigned dealNo, QWidget* parent) : QDialog(parent)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_SCORE, this);
     const int finished = FinishedDeals(dealNo);
     for (int i = 0; i < kSeatCount; ++i) {
         const CPlayer& seat = doc.Seat(i);

@@ -4,13 +4,17 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
+#include "resources/ResourceIds.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace {
 
-constexpr int kTemplate = 207;
 constexpr int IDC_FIRST_SUIT = 1019;
 
 // Left to right; the reverse of the suit numbering.
@@ -27,20 +31,34 @@ CImageButton::Images ImagesFor(const QString& caption, qreal scale)
 
 } // namespace
 
+// The title bar holds the caption beside the icon and the buttons a window
+// manager puts there, at most four squares of the bar's height; the four
+// suit buttons alone are narrower than that.
+int CaptionRoom(const QWidget& window)
+{
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    const int bar = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window), title.height());
+    return title.horizontalAdvance(window.windowTitle()) + 4 * bar + bar / 2;
+}
+
 CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_SUIT, this);
     for (size_t place = 0; place < m_buttons.size(); ++place) {
         CImageButton* button = FindControl<CImageButton>(this, IDC_FIRST_SUIT + static_cast<int>(place));
         button->SetImages(ImagesFor(button->text(), devicePixelRatioF()));
         connect(button, &CImageButton::clicked, this, [this, place] { Choose(kSuitOfPlace[place]); });
         m_buttons[place] = button;
     }
-    // The row of buttons touching edge to edge, one pixel more each way.
+    // The row of buttons touching edge to edge, one pixel more each way,
+    // centred in a window wide enough for its whole caption.
     const QSize button = m_buttons[0]->size();
+    const int row = 4 * button.width() + 2;
+    const int width = std::max(row, CaptionRoom(*this));
+    const int left = (width - row) / 2;
     for (size_t place = 0; place < m_buttons.size(); ++place)
-        m_buttons[place]->move(static_cast<int>(place) * button.width(), 0);
-    setFixedSize(4 * button.width() + 2, button.height() + 1);
+        m_buttons[place]->move(left + static_cast<int>(place) * button.width(), 0);
+    setFixedSize(width, button.height() + 1);
 }
 
 void CSuitDlg::showEvent(QShowEvent* event)

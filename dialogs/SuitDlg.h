@@ -31,3 +31,6 @@ private:
     std::array<CImageButton*, 4> m_buttons{};
     int m_suit = -1;
 };
+
+// The width a window needs for its title bar to show the whole caption.
+int CaptionRoom(const QWidget& window);

@@ -1,5 +1,6 @@
 #include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
+#include "table/TableLayout.h"
 
 #include <numeric>
 
@@ -79,7 +80,7 @@ int CZelDoc::MatchTotals(std::array<unsigned, kSeatCount>& totals) const
 // and are turned face up; the human's row is as narrow as the others.
 void CZelDoc::RevealPenalties()
 {
-    Human().SetArea(HumanArea(200));
+    Human().SetArea(HumanArea(TableLayout::kSeatWidth));
     for (CPlayer& seat : Seats) {
         if (!seat.bActive)
             continue;

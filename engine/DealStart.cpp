@@ -1,18 +1,10 @@
 #include "engine/ZelDoc.h"
+#include "table/TableLayout.h"
 
 // Gathering, shuffling and dealing, and the choice of the next leader.
 
-namespace {
-constexpr int kHandSize = 5;
-}
-
 // The human's seat, centred at the bottom of the table, as wide as given.
-CRect CZelDoc::HumanArea(int width) const
-{
-    const CSize client = m_ui.ClientSize();
-    const int left = (client.cx - width) / 2;
-    return {left, client.cy - 130, left + width, client.cy - 10};
-}
+CRect CZelDoc::HumanArea(int width) const { return TableLayout::BottomArea(m_ui.ClientSize(), width); }
 
 void CZelDoc::NewGame()
 {
@@ -65,7 +57,7 @@ bool CZelDoc::OnNewDocument()
 void CZelDoc::DealCards(int animate)
 {
     CPlayer& human = Human();
-    human.SetArea(HumanArea(240));
+    human.SetArea(HumanArea(TableLayout::kHumanPlayWidth));
     const int k = ActiveCount();
     for (int round = 0; round < kHandSize; ++round) {
         for (int i = 0; i < k; ++i) {

@@ -9,26 +9,37 @@
 
 namespace {
 
-constexpr unsigned kLastBackID = 11;
-constexpr unsigned kMaxThinkingTime = 10;
-constexpr int kMinThinkingTime = 1;
-constexpr unsigned kMaxAnimationSpeed = 10;
-constexpr unsigned kLastLeadRule = 3;
+// The integer options in the order they are read and written, each with
+// the field that holds it.
+struct COptionField {
+    const CIntOption& Stored;
+    int CSettingsRecord::*Field;
+};
+const COptionField kIntOptions[] = {
+    {Option::CurBackID, &CSettingsRecord::CurBackID},
+    {Option::ThinkingTime, &CSettingsRecord::ThinkingTime},
+    {Option::AnimationSpeed, &CSettingsRecord::AnimationSpeed},
+    {Option::bAutoStart, &CSettingsRecord::bAutoStart},
+    {Option::bSort, &CSettingsRecord::bSort},
+    {Option::Advise, &CSettingsRecord::Advise},
+    {Option::Lead, &CSettingsRecord::Lead},
+    {Option::TrumpJ, &CSettingsRecord::TrumpJ},
+};
 
-constexpr int kDefaultWidth = 954;
-constexpr int kDefaultHeight = 720;
+int Read(CSettingsStore& store, const CIntOption& option, int def)
+{
+    return option.Limit(ReadIntSetting(store, option.Section, option.Name, def));
+}
+int Read(CSettingsStore& store, const CIntOption& option) { return Read(store, option, option.Default); }
+void Write(CSettingsStore& store, const CIntOption& option, int value)
+{
+    WriteIntSetting(store, option.Section, option.Name, value);
+}
 
 // The colour list was read into a fixed buffer of 256 characters; anything
 // beyond its first 255 characters never counted.
 constexpr std::size_t kCustomColorChars = 255;
 const char* const kNoCustomColors = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
-
-// The stored limits compare as unsigned numbers, so a negative value
-// reads as the upper limit.
-int AtMostUnsigned(int value, unsigned limit)
-{
-    return static_cast<unsigned>(value) > limit ? static_cast<int>(limit) : value;
-}
 
 std::string_view Trimmed(std::string_view s)
 {
@@ -85,33 +96,19 @@ std::string FormatCustomColors(const std::array<uint32_t, 16>& colors)
 void ReadOptions(CSettingsStore& store, CSettingsRecord& rec, uint32_t systemWindowColor)
 {
     rec.CustomColor = ParseCustomColors(ReadTextSetting(store, IDS_SEC_VIEW, IDS_VAL_CUSTOMCOLOR, kNoCustomColors));
-    rec.BkGndColor = static_cast<uint32_t>(
-        ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_BKGNDCOLOR, static_cast<int>(systemWindowColor)));
-    rec.CurBackID = AtMostUnsigned(ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_CURBACKID, 0), kLastBackID);
-    rec.ThinkingTime = std::max(
-        AtMostUnsigned(ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_THINKINGTIME, 10), kMaxThinkingTime),
-        kMinThinkingTime);
-    rec.AnimationSpeed =
-        AtMostUnsigned(ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_ANIMATIONSPEED, 8), kMaxAnimationSpeed);
-    rec.bAutoStart = ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_AUTOSTART, 0);
-    rec.bSort = ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_SORT, 1);
-    rec.Advise = ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_ADVISE, 1);
-    rec.Lead = AtMostUnsigned(ReadIntSetting(store, IDS_SEC_RULE, IDS_VAL_LEAD, 0), kLastLeadRule);
-    rec.TrumpJ = ReadIntSetting(store, IDS_SEC_RULE, IDS_VAL_TRUMPJ, 1);
+    rec.BkGndColor = static_cast<uint32_t>(Read(store, Option::BkGndColor, static_cast<int>(systemWindowColor)));
+    for (const COptionField& option : kIntOptions)
+        rec.*option.Field = Read(store, option.Stored);
 }
 
+// A key-value store keeps no order, so the options go back in the order
+// they are read.
 void WriteOptions(CSettingsStore& store, const CSettingsRecord& rec)
 {
     WriteTextSetting(store, IDS_SEC_VIEW, IDS_VAL_CUSTOMCOLOR, FormatCustomColors(rec.CustomColor));
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_BKGNDCOLOR, static_cast<int>(rec.BkGndColor));
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_CURBACKID, rec.CurBackID);
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_THINKINGTIME, rec.ThinkingTime);
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_ANIMATIONSPEED, rec.AnimationSpeed);
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_SORT, rec.bSort);
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_AUTOSTART, rec.bAutoStart);
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_ADVISE, rec.Advise);
-    WriteIntSetting(store, IDS_SEC_RULE, IDS_VAL_LEAD, rec.Lead);
-    WriteIntSetting(store, IDS_SEC_RULE, IDS_VAL_TRUMPJ, rec.TrumpJ);
+    Write(store, Option::BkGndColor, static_cast<int>(rec.BkGndColor));
+    for (const COptionField& option : kIntOptions)
+        Write(store, option.Stored, rec.*option.Field);
 }
 
 // Signed limits: the window is at least the smallest usable table, then no
@@ -119,16 +116,14 @@ void WriteOptions(CSettingsStore& store, const CSettingsRecord& rec)
 CWindowSize ReadWindowSize(CSettingsStore& store, int screenWidth, int screenHeight)
 {
     CWindowSize size;
-    size.cx = ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_WNDWIDTH, kDefaultWidth);
-    size.cy = ReadIntSetting(store, IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, kDefaultHeight);
-    size.cx = std::min(std::max(size.cx, kMinWindowWidth), screenWidth);
-    size.cy = std::min(std::max(size.cy, kMinWindowHeight), screenHeight);
+    size.cx = std::min(Read(store, Option::WndWidth), screenWidth);
+    size.cy = std::min(Read(store, Option::WndHeight), screenHeight);
     return size;
 }
 
 // A window closed while minimised or very small stores the smallest size.
 void WriteWindowSize(CSettingsStore& store, int cx, int cy)
 {
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_WNDWIDTH, std::max(cx, kMinWindowWidth));
-    WriteIntSetting(store, IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, std::max(cy, kMinWindowHeight));
+    Write(store, Option::WndWidth, Option::WndWidth.Limit(cx));
+    Write(store, Option::WndHeight, Option::WndHeight.Limit(cy));
 }

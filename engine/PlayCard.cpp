@@ -97,6 +97,8 @@ void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int name
         Centre.AddCard(std::move(card));
         m_ui.Beep(BeepKind::Question);
         CurSuit = m_ui.ChooseSuit();
+        // The drawn card's glide shows the suit just named, not the old one.
+        m_ui.DrawSuitIndicator();
         return;
     }
     CurSuit = card->Suit();

@@ -8,6 +8,7 @@
 constexpr int kSeatCount = 4;
 constexpr int kHumanSeat = 3;
 constexpr int kDealsPerMatch = 12;
+constexpr int kHandSize = 5; // cards dealt to each seat that takes part
 
 // One seat at the table: index 0 left, 1 across, 2 right, 3 the human.
 class CPlayer {
@@ -24,10 +25,12 @@ public:
     CRect NameRect() const;
 
     int SeatNo = 0;
+    // Written by the layout (SetArea); the rules narrow the human's area
+    // when its penalty cards are shown and widen it again for the next deal.
     CRect Area;
     std::string Name; // UTF-8
-    CCardPile Hand;
-    CCardPile OwnPile;
+    CCardPile Hand;    // the rules move the cards, the layout fans them
+    CCardPile OwnPile; // face-down cards, whose ranks are the deal's score
     int bComputer = 0;
     int bActive = 0;
     int Skill = 0; // 0 beginner, 1 intermediate, 2 expert

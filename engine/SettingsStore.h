@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resources/ResourceIds.h"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -40,27 +42,3 @@ int ReadIntSetting(CSettingsStore& store, int sectionId, int valueId, int def);
 std::string ReadTextSetting(CSettingsStore& store, int sectionId, int valueId, const std::string& def);
 void WriteIntSetting(CSettingsStore& store, int sectionId, int valueId, int value);
 void WriteTextSetting(CSettingsStore& store, int sectionId, int valueId, const std::string& text);
-
-// String-table ids of the sections and value names.
-enum SettingId {
-    IDS_SEC_PLAYERS = 57393,
-    IDS_SEC_VIEW = 57394,
-    IDS_SEC_RULE = 57395,
-    IDS_COMPANY = 57400,
-    IDS_APP_TITLE = 57344,
-    IDS_VAL_AUTOSTART = 57404,
-    IDS_VAL_BKGNDCOLOR = 57408,
-    IDS_VAL_CURBACKID = 57409,
-    IDS_VAL_CUSTOMCOLOR = 57410,
-    IDS_VAL_ANIMATIONSPEED = 57411,
-    IDS_VAL_THINKINGTIME = 57412,
-    IDS_VAL_SORT = 57413,
-    IDS_VAL_WNDWIDTH = 57414,
-    IDS_VAL_WNDHEIGHT = 57415,
-    IDS_VAL_ADVISE = 57416,
-    IDS_VAL_PLAYER = 57417,
-    IDS_VAL_SKILL = 57418,
-    IDS_VAL_ACTIVE = 57419,
-    IDS_VAL_LEAD = 57420,
-    IDS_VAL_TRUMPJ = 57421,
-};

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 #include <array>
 #include <charconv>
 #include <string>
+#include <string_view>
 
 // The status bar's texts: pane 2 names a seat, pane 1 counts the moves.
 namespace StatusTexts {
@@ -12,27 +14,41 @@ namespace StatusTexts {
 constexpr int kPaneMoveNo = 1;
 constexpr int kPaneSeat = 2;
 
-constexpr int IDS_LEADS = 57373;    // "がﾘｰﾄﾞ"
-constexpr int IDS_TO_MOVE = 57374;  // "の番"
-constexpr int IDS_MOVE_NO = 57375;  // "番手"
-constexpr int IDS_WINS_AGAIN = 57443; // "%1の勝ちです。\nもう一度遊びますか？"
+// A name or number goes where the text has "%1", else in front of it
+// ("12番手", "あやの番"): a language may put it elsewhere ("Move 12").
+// Written into out, whose room is kept from one move to the next.
+inline void PlaceInto(std::string& out, std::string_view text, std::string_view value)
+{
+    out.clear();
+    const size_t at = text.find("%1");
+    if (at == std::string_view::npos) {
+        out.append(value).append(text);
+        return;
+    }
+    out.append(text.substr(0, at)).append(value).append(text.substr(at + 2));
+}
+inline std::string Place(std::string_view text, std::string_view value)
+{
+    std::string out;
+    PlaceInto(out, text, value);
+    return out;
+}
 
 // Looked up once: they are set after every move.
 inline std::string Leads(const std::string& name)
 {
     static const std::string& text = LoadString(IDS_LEADS);
-    return name + text;
+    return Place(text, name);
 }
 inline std::string ToMove(const std::string& name)
 {
     static const std::string& text = LoadString(IDS_TO_MOVE);
-    return name + text;
+    return Place(text, name);
 }
-// "%u" in front of the string: the number in decimal, then the text.
 inline std::string MoveNo(unsigned moveNo)
 {
     static const std::string& text = LoadString(IDS_MOVE_NO);
-    return std::to_string(moveNo) + text;
+    return Place(text, std::to_string(moveNo));
 }
 
 // The texts set after every move, kept from one move to the next: a seat's
@@ -54,8 +70,7 @@ public:
         static const std::string& text = LoadString(IDS_MOVE_NO);
         char digits[16];
         const auto end = std::to_chars(digits, digits + sizeof digits, moveNo).ptr;
-        m_moveNo.assign(digits, end);
-        m_moveNo += text;
+        PlaceInto(m_moveNo, text, std::string_view(digits, static_cast<size_t>(end - digits)));
         return m_moveNo;
     }
 

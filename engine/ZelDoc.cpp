@@ -1,6 +1,7 @@
 #include "engine/ZelDoc.h"
 
 #include "engine/SettingsStore.h"
+#include "resources/ResourceIds.h"
 
 #include <numeric>
 

@@ -74,14 +74,30 @@ public:
     const std::string& Title() const { return m_title; }
     int JackRule() const { return m_app.Opt.TrumpJ != 0; }
 
+    // Every field below is written by the rules (the game steps in engine/)
+    // only; the layout sets the piles' places, the glide and the painter
+    // read them, the advisor and the computer players read them all.
+
+    // The seat to move; between deals the seat that will lead the next one.
     int CurSeat = 0;
+    // The number of the move about to be made, shown as "番手": 0 while the
+    // cards are dealt, 1 from the Start command, raised after every move,
+    // so 53 once all 52 cards have left the hands and the deal ends.
     unsigned MoveNo = 0;
-    CCardPile Deck;
-    CCardPile Centre;
+    CCardPile Deck;   // stacked; dealt and drawn from the top
+    CCardPile Centre; // stacked; its top card is the card played last
+    // Each seat's hand and own pile; names, skills and taking part come
+    // from the Players dialog and the settings.
     std::array<CPlayer, kSeatCount> Seats;
+    // The suit in play, or SUIT_NONE before the deal's first card.
     int CurSuit = SUIT_NONE;
+    // Per seat, the suit that was in play when the seat last put a card face
+    // down, that is, a suit it could not or would not follow; SUIT_NONE when
+    // it has not yet, and again once a computer seat names that suit itself.
+    // Cleared for every seat when a deal is dealt. The intermediate player
+    // reads it to favour naming a suit the others lack.
     std::array<int, kSeatCount> MissedSuit{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
-    CRandom Random;
+    CRandom Random; // the shuffle and the random seat; seeded once with the pack
 
 private:
     // Steps of PlayCard

@@ -2,17 +2,6 @@
 
 #include "engine/ZelDoc.h"
 
-CCard* CZelDoc::ChooseMove(int& toCentre, int& namedSuit) const
-{
-    const CMove move = CMoveChooser(*this).ChooseMove();
-    if (move.Card) {
-        toCentre = move.ToCentre;
-        if (move.ToCentre)
-            namedSuit = move.NamedSuit;
-    }
-    return move.Card;
-}
-
 CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())

@@ -1,7 +1,8 @@
 #include "resources/StringTable.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <map>
+#include <optional>
 #include <string_view>
 
 extern const char* const kStringTableData;
@@ -9,26 +10,39 @@ extern const char* const kStringTableData;
 namespace StringTable {
 namespace {
 
-std::map<int, std::string> Parse(std::string_view data)
+const CParsed& Shipped()
 {
-    std::map<int, std::string> table;
-    while (!data.empty()) {
-        const std::string_view line = TakeLine(data);
-        if (line.empty() || line.front() == '#')
-            continue;
-        const size_t tab = line.find('\t');
-        if (tab == std::string_view::npos)
-            continue;
-        const int id = std::atoi(std::string(line.substr(0, tab)).c_str());
-        table[id] = Unescape(line.substr(tab + 1));
-    }
-    return table;
+    static const CParsed parsed = Parse(kStringTableData);
+    return parsed;
 }
 
-const std::map<int, std::string>& Table()
+// The texts as the table holds them.
+const std::map<int, std::string>& Table() { return Shipped().Texts; }
+
+// The same entries in the user's language. Translated in place, so that the
+// references Load hands out stay valid.
+std::map<int, std::string>& Shown()
 {
-    static const std::map<int, std::string> table = Parse(kStringTableData);
-    return table;
+    static std::map<int, std::string> shown = Table();
+    return shown;
+}
+
+const std::string& Lookup(const std::map<int, std::string>& table, int id)
+{
+    static const std::string empty;
+    const auto it = table.find(id);
+    return it == table.end() ? empty : it->second;
+}
+
+// Ids are resource numbers: decimal digits only, 0 to 65535.
+std::optional<int> ParseId(std::string_view digits)
+{
+    int id = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+    if (digits.empty() || ec != std::errc{} || end != digits.data() + digits.size() || digits.front() == '-' ||
+        id > 65535)
+        return std::nullopt;
+    return id;
 }
 
 } // namespace
@@ -58,12 +72,47 @@ std::string_view TakeLine(std::string_view& data)
     return line;
 }
 
-const std::string& Load(int id)
+CParsed Parse(std::string_view data)
 {
-    static const std::string empty;
-    const auto& table = Table();
-    const auto it = table.find(id);
-    return it == table.end() ? empty : it->second;
+    CParsed parsed;
+    std::map<int, int> firstLine;
+    for (int number = 1; !data.empty(); ++number) {
+        const std::string_view line = TakeLine(data);
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto problem = [&](std::string what) { parsed.Problems.push_back({number, std::move(what)}); };
+        const size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) {
+            problem("no tab between the id and the text");
+            continue;
+        }
+        const std::optional<int> id = ParseId(line.substr(0, tab));
+        if (!id) {
+            problem("'" + std::string(line.substr(0, tab)) + "' is not an id");
+            continue;
+        }
+        const auto [at, added] = firstLine.emplace(*id, number);
+        if (!added) {
+            problem("id " + std::to_string(*id) + " again, first on line " + std::to_string(at->second));
+            continue;
+        }
+        parsed.Texts.emplace(*id, Unescape(line.substr(tab + 1)));
+    }
+    return parsed;
+}
+
+const std::vector<CProblem>& Problems() { return Shipped().Problems; }
+
+const std::string& Load(int id) { return Lookup(Shown(), id); }
+
+const std::string& Name(int id) { return Lookup(Table(), id); }
+
+void SetTranslator(Translator translator)
+{
+    for (auto& [id, text] : Shown()) {
+        const std::string& source = Lookup(Table(), id);
+        text = translator ? translator(id, source) : source;
+    }
 }
 
 bool Has(int id) { return Table().count(id) != 0; }

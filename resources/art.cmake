@@ -4,14 +4,15 @@ set(artgen_sources ArtGenerator.cpp ArtShapes.cpp Masks.cpp Faces.cpp Backs.cpp 
 list(TRANSFORM artgen_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/art/)
 add_library(zelartgen STATIC ${artgen_sources})
 set_target_properties(zelartgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
-target_include_directories(zelartgen PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/art)
+target_include_directories(zelartgen PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/art PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(zelartgen PUBLIC Qt6::Gui)
 
 add_executable(zelvine-artgen ${CMAKE_CURRENT_SOURCE_DIR}/art/main.cpp)
 set_target_properties(zelvine-artgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_link_libraries(zelvine-artgen PRIVATE zelartgen)
 
-# Keep in step with artgen::GenerateAll and kBuiltScales (CardImages.h).
+# Keep in step with artgen::GenerateAll, resources/ResourceIds.h and
+# kBuiltScales (CardImages.h).
 set(zel_art_scales 1 1.25 1.5 2 3)
 set(zel_art_icon_sizes 16 22 24 32 48 64 128 256)
 set(zel_art_names 251 252 250 253 128 254 255 256 257)
@@ -29,8 +30,11 @@ endforeach()
 foreach(size ${zel_art_icon_sizes})
   list(APPEND zel_art_names icon-${size})
 endforeach()
+# The pictures with words, once more in English.
+list(APPEND zel_art_names en/311 en/253)
 
-# One folder per scale: art/1x, art/1.25x, ...
+# One folder per scale: art/1x, art/1.25x, ..., each with the other
+# languages' pictures in folders of their own (art/2x/en/311.png).
 set(zel_art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(zel_art_all_files)
 foreach(scale ${zel_art_scales})
@@ -52,7 +56,7 @@ endforeach()
 add_library(zelart STATIC ${CMAKE_CURRENT_SOURCE_DIR}/art/CardImages.cpp)
 set_target_properties(zelart PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_include_directories(zelart PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(zelart PUBLIC Qt6::Gui PRIVATE zelartgen)
+target_link_libraries(zelart PUBLIC zeli18n Qt6::Gui PRIVATE zelartgen)
 # Stored as they are: PNG gains nothing from a second compression, and an
 # uncompressed resource is read in place.
 qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_all_files}

@@ -4,6 +4,7 @@
 #include "resources/art/CardImages.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -14,10 +15,7 @@
 
 namespace {
 
-constexpr int kTemplate = 203;
 constexpr int IDC_LIST = 1000;
-constexpr int kFirstBackId = 300;
-constexpr int kCheckMarkId = 250;
 constexpr int kItemWidth = 77;
 constexpr int kItemHeight = 112;
 constexpr int kCardInset = 3;
@@ -44,7 +42,7 @@ public:
           m_custom(Rgb32(res.CustomBack())),
           m_hole(Rgb32(res.HoleMask())),
           m_shape(Rgb32(res.ShapeMask())),
-          m_check(Rgb32(LoadImage(kCheckMarkId, res.DevicePixelRatio()))),
+          m_check(Rgb32(LoadImage(IDB_CHECK_MARK, res.DevicePixelRatio()))),
           m_res(res)
     {
     }
@@ -73,7 +71,7 @@ public:
 private:
     QImage Picture(int backId) const
     {
-        const bool custom = backId == kFirstBackId + CPaintResources::kCustomBackId;
+        const bool custom = backId == IDB_FIRST_BACK + kCustomBackId;
         QImage picture = custom ? m_custom : m_res.BuiltInBack(backId);
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
@@ -130,7 +128,7 @@ void SetUpList(QListWidget* list, QColor table)
     list->setPalette(pal);
     for (int i = 0; i < CCardBackDlg::kBackCount; ++i) {
         auto* item = new QListWidgetItem(list);
-        item->setData(Qt::UserRole, kFirstBackId + i);
+        item->setData(Qt::UserRole, IDB_FIRST_BACK + i);
     }
 }
 
@@ -145,7 +143,7 @@ void FitOneRow(QListWidget* list)
 
 CCardBackDlg::CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* parent) : QDialog(parent)
 {
-    BuildTemplate(kTemplate, this);
+    BuildTemplate(IDD_CARD_BACK, this);
     m_list = FindControl<QListWidget>(this, IDC_LIST);
     m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res), m_list));
     SetUpList(m_list, res.TableColor());

@@ -2,19 +2,16 @@
 
 #include "cards/Card.h"
 #include "resources/art/CardImages.h"
+#include "resources/ResourceIds.h"
 #include "table/Painter.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr int kFirstBackId = 300;
-constexpr int kPlaceholderBackId = 311;
-constexpr int kHoleMaskId = 251;
-constexpr int kShapeMaskId = 252;
-constexpr QSize kCardSize(71, 96);
+constexpr QSize kCardSize(kCardWidth, kCardHeight);
 // Suit indicator icons: club 257, diamond 256, heart 255, spade 254.
-constexpr int SuitIconId(int suit) { return 257 - suit; }
+constexpr int SuitIconId(int suit) { return IDB_FIRST_SUIT_ICON + 3 - suit; }
 
 QImage Opaque(QImage image)
 {
@@ -24,7 +21,7 @@ QImage Opaque(QImage image)
     return image;
 }
 
-int BackIndexInRange(int id) { return id >= 0 && id <= CPaintResources::kCustomBackId ? id : 0; }
+int BackIndexInRange(int id) { return id >= 0 && id <= kCustomBackId ? id : 0; }
 
 } // namespace
 
@@ -42,8 +39,8 @@ CPaintResources::CPaintResources(int curBackId, uint32_t bkGndColor, qreal devic
 void CPaintResources::SetDevicePixelRatio(qreal ratio)
 {
     m_ratio = ratio;
-    m_holeMask = Opaque(LoadImage(kHoleMaskId, ratio));
-    m_shapeMask = Opaque(LoadImage(kShapeMaskId, ratio));
+    m_holeMask = Opaque(LoadImage(IDB_HOLE_MASK, ratio));
+    m_shapeMask = Opaque(LoadImage(IDB_SHAPE_MASK, ratio));
     m_currentBack = QImage();
     m_faces.fill(QImage());
     m_suitIcons.fill(QImage());
@@ -71,7 +68,7 @@ void CPaintResources::SetCurBackID(int id)
 // scaled over it: a paste at one scale looks the same at another.
 void CPaintResources::ComposeCustomBack()
 {
-    m_customBack = BuiltInBack(kPlaceholderBackId);
+    m_customBack = BuiltInBack(IDB_PLACEHOLDER_BACK);
     {
         QPainter p(&m_customBack);
         p.setCompositionMode(QPainter::CompositionMode_Source);
@@ -100,7 +97,7 @@ const QImage& CPaintResources::BackInUse() const
     if (m_curBackId == kCustomBackId)
         return m_customBackMasked;
     if (m_currentBack.isNull())
-        m_currentBack = BuiltInBack(kFirstBackId + m_curBackId);
+        m_currentBack = BuiltInBack(IDB_FIRST_BACK + m_curBackId);
     return m_currentBack;
 }
 

@@ -20,8 +20,6 @@
 // first table shows.
 class CPaintResources {
 public:
-    static constexpr int kCustomBackId = 11;
-
     // Reads the masks; the rest when first asked for. bkGndColor is
     // 0x00BBGGRR.
     CPaintResources(int curBackId, uint32_t bkGndColor, qreal devicePixelRatio = 1);

@@ -1,48 +1,52 @@
-#include "engine/Player.h"
-#include "engine/ZelDoc.h"
+#include "table/TableLayout.h"
+
+#include "cards/Card.h"
 
 #include <algorithm>
 
-// Where everything lies on the table for a given client size. All divisions
-// truncate toward zero; nothing is clamped.
+namespace TableLayout {
 
-void CPlayer::SetArea(const CRect& area)
+CRect BottomArea(CSize client, int width)
 {
-    Area = area;
-    const int w = area.Width();
-    const int h = area.Height();
-    // Five cards of the hand end one pixel short of the own pile.
-    Hand.SetStep((w - 2 * kCardWidth) / 4, 0);
-    // The column tightens as the pile grows, down to one pixel a card.
-    const int m = std::max(OwnPile.GetCount(), 8);
-    const int s = std::max((h - kCardHeight) / (m - 1), 1);
-    OwnPile.SetStep(0, s);
-    Hand.SetOrigin(area.left, area.top);
-    OwnPile.SetOrigin(area.right - 72, area.top);
+    const int left = (client.cx - width) / 2;
+    return {left, client.cy - kSeatHeight - 10, left + width, client.cy - 10};
 }
 
-CRect CPlayer::NameRect() const
+CPlaces Places(CSize client)
 {
-    return {Area.left, Area.top + 99, Area.right - 72, Area.bottom};
+    const int c = (client.cx - kSeatWidth) / 2;
+    const int d = (client.cy - kSeatHeight) / 2;
+    CPlaces p;
+    p.Deck = {c + 15, d + 12};
+    p.Centre = {client.cx / 2 + 15, d + 12};
+    p.Left = {4, d, 4 + kSeatWidth, d + kSeatHeight};
+    p.Across = {c, 10, c + kSeatWidth, 10 + kSeatHeight};
+    p.Right = {client.cx - 4 - kSeatWidth, d, client.cx - 4, d + kSeatHeight};
+    p.Bottom = BottomArea(client, kHumanPlayWidth);
+    return p;
 }
 
-void CZelDoc::LayoutTable(int cx, int cy)
+CPoint HandOrigin(const CRect& area) { return {area.left, area.top}; }
+
+// Five cards of the hand end one pixel short of the own pile.
+CPoint HandStep(const CRect& area) { return {(area.Width() - 2 * kCardWidth) / 4, 0}; }
+
+CPoint OwnPileOrigin(const CRect& area) { return {area.right - 72, area.top}; }
+
+// The column tightens as the pile grows, down to one pixel a card.
+CPoint OwnPileStep(const CRect& area, int cards)
 {
-    const int c = (cx - 200) / 2;
-    const int d = (cy - 120) / 2;
-    Deck.SetOrigin(c + 15, d + 12);
-    Centre.SetOrigin(cx / 2 + 15, d + 12);
-    Seat(0).SetArea({4, d, 204, d + 120});
-    Seat(1).SetArea({c, 10, c + 200, 130});
-    Seat(2).SetArea({cx - 204, d, cx - 4, d + 120});
-    const int e = (cx - 240) / 2;
-    Seat(3).SetArea({e, cy - 130, e + 240, cy - 10});
+    const int m = std::max(cards, 8);
+    return {0, std::max((area.Height() - kCardHeight) / (m - 1), 1)};
 }
 
-CRect CZelDoc::SuitIndicatorRect(CSize icon) const
+CRect NameRect(const CRect& area) { return {area.left, area.top + 99, area.right - 72, area.bottom}; }
+
+CRect SuitIndicatorRect(const CRect& centrePile, CSize icon)
 {
-    const CRect r = Centre.GetPileRect(false);
-    const int x = r.left - icon.cx - 2;
-    const int y = r.bottom - icon.cy + (icon.cy - kCardHeight) / 2;
+    const int x = centrePile.left - icon.cx - 2;
+    const int y = centrePile.bottom - icon.cy + (icon.cy - kCardHeight) / 2;
     return {x, y, x + icon.cx, y + icon.cy};
 }
+
+} // namespace TableLayout

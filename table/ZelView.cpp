@@ -1,35 +1,29 @@
 #include "table/ZelView.h"
 
-#include "dialogs/ScoreDlg.h"
+#include "cards/Card.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QApplication>
-#include <QClipboard>
+#include <QEventLoop>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
-#include <QThread>
+#include <QScopedValueRollback>
+#include <QTimer>
 #include <QTransform>
 
 #include <chrono>
 #include <functional>
-#include <thread>
 
 namespace {
 
 QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-bool ClipboardHasImage()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasImage();
-}
 
 } // namespace
 
@@ -46,6 +40,18 @@ CSize CZelView::ClientSize() const { return {width(), height()}; }
 void CZelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A glide draws on the surface with the layout it started with; the
+    // new size is taken once it has landed.
+    if (m_gliding) {
+        m_sizePending = true;
+        return;
+    }
+    ApplySize();
+}
+
+void CZelView::ApplySize()
+{
+    m_sizePending = false;
     FitSurface();
     if (m_doc)
         m_doc->LayoutTable(width(), height());
@@ -67,11 +73,24 @@ void CZelView::FitSurface()
 
 void CZelView::paintEvent(QPaintEvent* event)
 {
-    if (!qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF()))
-        FitSurface();
-    PaintDirty();
+    // A glide draws on the surface with the pictures and scale it started
+    // with: under a gliding card the surface holds the glide's own picture,
+    // and a new scale is taken, like a new size, once the card has landed.
+    const bool newScale = !qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF());
+    if (m_gliding)
+        m_sizePending |= newScale;
+    else {
+        if (newScale)
+            FitSurface();
+        PaintDirty();
+    }
     const qreal ratio = m_surface.devicePixelRatio();
-    QPainter(this).drawImage(event->rect(), m_surface, DeviceRect(QTransform::fromScale(ratio, ratio), event->rect()));
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_surface, DeviceRect(QTransform::fromScale(ratio, ratio), event->rect()));
+    // Grown during a glide: the table colour until the new layout is painted.
+    const QRegion beyond = event->region() - QRegion(QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize()));
+    for (const QRect& r : beyond)
+        painter.fillRect(r, m_host.Images().TableColor());
 }
 
 // Erases what was invalidated to the table colour and paints the table
@@ -123,6 +142,22 @@ void CZelView::DrawSuitIndicator()
 
 namespace {
 
+// The window goes on answering while a card glides: it repaints what is
+// uncovered, follows size changes and takes in timers and signals. Input,
+// the close box included, waits until the step has ended, so nothing can
+// start a second move meanwhile.
+void ServeWindowUntil(std::chrono::steady_clock::time_point until)
+{
+    constexpr QEventLoop::ProcessEventsFlags kNoInput = QEventLoop::ExcludeUserInputEvents;
+    QCoreApplication::processEvents(kNoInput);
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(kNoInput);
+}
+
 // The glide draws on the view's surface and shows each picture at once,
 // paced so that a glide takes the same time on every machine.
 class CGlideSurface : public CPresentationSurface {
@@ -133,7 +168,7 @@ public:
     void waitForNextFrame() override
     {
         m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
-        std::this_thread::sleep_until(m_next);
+        ServeWindowUntil(m_next);
     }
 
 private:
@@ -147,8 +182,16 @@ private:
 void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
     PaintDirty();
-    CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
-    ::AnimateTo(surface, card, dest, frames, m_host.Images());
+    {
+        const QScopedValueRollback gliding(m_gliding, true);
+        CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
+        ::AnimateTo(surface, card, dest, frames, m_host.Images());
+    }
+    if (m_sizePending) {
+        ApplySize();
+        PaintDirty();
+        ShowNow(rect());
+    }
 }
 
 void CZelView::InvalidateRect(const CRect& r)
@@ -201,17 +244,16 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 
 // --- Paste ----------------------------------------------------------------
 
-bool CZelView::CanPaste() const { return m_host.State().Opt.CurBackID == CPaintResources::kCustomBackId && ClipboardHasImage(); }
+// The back is asked first: the clipboard is not asked at all while another
+// back is chosen.
+bool CZelView::CanPaste() { return m_host.State().Opt.CurBackID == kCustomBackId && m_clipboard.HoldsPicture(); }
 
 void CZelView::Paste()
 {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (!data || !data->hasImage())
+    const QImage corner = m_clipboard.TopLeft({kCardWidth, kCardHeight});
+    if (corner.isNull())
         return;
-    const QImage picture = qvariant_cast<QImage>(data->imageData());
-    if (picture.isNull())
-        return;
-    m_host.Images().PasteCustomBack(picture);
+    m_host.Images().PasteCustomBack(corner);
     UpdateAllViews();
 }
 
@@ -226,25 +268,38 @@ void CZelView::Beep(BeepKind) { QApplication::beep(); }
 
 // --- Questions ------------------------------------------------------------
 
+// The window system may leave a closed window's picture on the table
+// until the table is painted there again, and the step goes on without
+// waiting for that: what the window covered is painted from the table's
+// state and shown before anything else is drawn.
+int CZelView::RunModal(QDialog& dialog)
+{
+    const int result = dialog.exec();
+    const QRect frame = dialog.frameGeometry();
+    const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
+    if (!covered.isEmpty()) {
+        m_dirty += covered;
+        PaintDirty();
+        ShowNow(covered);
+    }
+    return result;
+}
+
 int CZelView::ChooseSuit()
 {
     CSuitDlg dialog(window());
-    dialog.exec();
+    RunModal(dialog);
     return dialog.ChosenSuit();
 }
 
-void CZelView::ShowScores()
-{
-    CScoreDlg dialog(*m_doc, m_host.State().DealNo, window());
-    dialog.exec();
-}
+void CZelView::ShowScores() { m_host.ShowScoreTable(); }
 
 bool CZelView::AskPlayAgain(const std::string& message)
 {
     QMessageBox box(QMessageBox::Information, m_host.Caption(), Text(message),
                     QMessageBox::Yes | QMessageBox::No, window());
     box.setTextFormat(Qt::PlainText); // the message carries a player's name
-    return box.exec() == QMessageBox::Yes;
+    return RunModal(box) == QMessageBox::Yes;
 }
 
 void CZelView::PostExit() { m_host.RequestClose(); }

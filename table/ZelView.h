@@ -2,6 +2,7 @@
 
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
+#include "table/ClipboardPicture.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,6 +12,7 @@
 
 class CPaintResources;
 class CZelDoc;
+class QDialog;
 
 // What the table view needs of the application around it: the painting
 // resources, the options, the frame's status bar and caption, and a word
@@ -26,6 +28,8 @@ public:
     virtual QString Caption() const = 0;
     // Closes the main window once the current step has returned.
     virtual void RequestClose() = 0;
+    // The score table, as the score command shows it.
+    virtual void ShowScoreTable() = 0;
     virtual void AfterEvent() = 0;
 };
 
@@ -41,10 +45,18 @@ public:
     explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
-    // Paste: enabled while back 11 is chosen and the clipboard holds an image.
-    bool CanPaste() const;
+    // Paste: enabled while back 11 is chosen and the clipboard holds a
+    // picture.
+    bool CanPaste();
     void Paste();
+    // Says when the clipboard's contents change.
+    const CClipboardPicture& Clipboard() const { return m_clipboard; }
     const QImage& Surface() const { return m_surface; }
+    // Runs a modal window over the table and paints over, from the table's
+    // state, what it covered, before anything else is drawn.
+    int RunModal(QDialog& dialog);
+    // A card is gliding: the window answers paints but takes no input.
+    bool Gliding() const { return m_gliding; }
 
     // CGameUi
     CSize ClientSize() const override;
@@ -79,10 +91,14 @@ private:
     void MoveAttempt(QPoint at, int toCentre);
     void PaintDirty();
     void ShowNow(const QRect& rect);
+    void ApplySize();
     void FitSurface();
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
     QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint
+    bool m_gliding = false;
+    bool m_sizePending = false; // resized or given a new scale during a glide, fitted after it
+    CClipboardPicture m_clipboard;
 };

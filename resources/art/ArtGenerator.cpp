@@ -1,5 +1,6 @@
 #include "ArtGenerator.h"
 #include "ArtShapes.h"
+#include "resources/ResourceIds.h"
 
 #include <QFontInfo>
 #include <QStringList>
@@ -14,35 +15,44 @@ QString Id(int id) { return QString::number(id); }
 const char* const kButtonCaptions[] = {"SPADE", "HEART", "DIAMOND", "CLUB"};
 const char kButtonStates[] = {'U', 'D', 'F', 'X'};
 
-constexpr int kFirstBack = 300;
-constexpr int kPlaceholderBack = 311;
-constexpr int kFirstFace = 401;
-constexpr int kLastFace = 452;
+constexpr int kLastFaceId = kFirstFaceId + 51;
 
 QImage NumberedPicture(int id, qreal scale)
 {
-    if (id >= kFirstFace && id <= kLastFace)
-        return MaskedCard(Face(id - kFirstFace, scale), ShapeMask(scale));
-    if (id >= kFirstBack && id < kPlaceholderBack)
-        return MaskedCard(Back(id - kFirstBack, scale), ShapeMask(scale));
-    switch (id) {
-    case 251: return HoleMask(scale);
-    case 252: return ShapeMask(scale);
-    case kPlaceholderBack: return Back(id - kFirstBack, scale); // pasted over, so kept as drawn
+    if (id >= kFirstFaceId && id <= kLastFaceId)
+        return MaskedCard(Face(id - kFirstFaceId, scale), ShapeMask(scale));
+    if (id >= IDB_FIRST_BACK && id < IDB_PLACEHOLDER_BACK)
+        return MaskedCard(Back(id - IDB_FIRST_BACK, scale), ShapeMask(scale));
     // 254 spade, 255 heart, 256 diamond, 257 club.
-    case 254:
-    case 255:
-    case 256:
-    case 257: return SuitIcon(257 - id, scale);
-    case 250: return CheckMark(scale);
-    case 253: return Logo(scale);
-    case 128: return ToolbarStrip(scale);
+    if (id >= IDB_FIRST_SUIT_ICON && id < IDB_FIRST_SUIT_ICON + 4)
+        return SuitIcon(3 - (id - IDB_FIRST_SUIT_ICON), scale);
+    switch (id) {
+    case IDB_HOLE_MASK: return HoleMask(scale);
+    case IDB_SHAPE_MASK: return ShapeMask(scale);
+    case IDB_PLACEHOLDER_BACK: return Back(kCustomBackId, scale); // pasted over, so kept as drawn
+    case IDB_CHECK_MARK: return CheckMark(scale);
+    case IDB_LOGO: return Logo(scale);
+    case IDR_MAINFRAME: return ToolbarStrip(scale);
     default: return {};
     }
 }
 
+// The pictures with words in another language, by their folder's name.
+// The English placeholder asks for a picture to paste; the English logo
+// has no second name under the title.
+QImage TranslatedPicture(const QString& name, qreal scale)
+{
+    if (name == QLatin1String("en/311"))
+        return Placeholder(QStringLiteral("PASTE"), scale);
+    if (name == QLatin1String("en/253"))
+        return Logo(scale, QString());
+    return {};
+}
+
 QImage NamedPicture(const QString& name, qreal scale)
 {
+    if (name.contains(u'/'))
+        return TranslatedPicture(name, scale);
     if (name.startsWith(QLatin1String("icon-"))) {
         const int size = name.mid(5).toInt();
         for (int known : kIconSizes)
@@ -59,17 +69,20 @@ QImage NamedPicture(const QString& name, qreal scale)
 
 QStringList AllNames()
 {
-    QStringList names{Id(251), Id(252)};
-    for (int id = kFirstBack; id <= kPlaceholderBack; ++id)
+    QStringList names{Id(IDB_HOLE_MASK), Id(IDB_SHAPE_MASK)};
+    for (int id = IDB_FIRST_BACK; id <= IDB_PLACEHOLDER_BACK; ++id)
         names << Id(id);
-    for (int id = kFirstFace; id <= kLastFace; ++id)
+    for (int id = kFirstFaceId; id <= kLastFaceId; ++id)
         names << Id(id);
-    names << Id(254) << Id(255) << Id(256) << Id(257) << Id(250) << Id(253) << Id(128);
+    for (int i = 0; i < 4; ++i)
+        names << Id(IDB_FIRST_SUIT_ICON + i);
+    names << Id(IDB_CHECK_MARK) << Id(IDB_LOGO) << Id(IDR_MAINFRAME);
     for (const char* caption : kButtonCaptions)
         for (char state : kButtonStates)
             names << QString::fromLatin1(caption) + QChar::fromLatin1(state);
     for (int size : kIconSizes)
         names << QStringLiteral("icon-%1").arg(size);
+    names << QStringLiteral("en/311") << QStringLiteral("en/253");
     return names;
 }
 

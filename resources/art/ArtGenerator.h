@@ -19,7 +19,9 @@ struct NamedImage {
 
 // Every picture in a fixed order, as the game stores it: faces and the
 // built-in backs already have the shape mask ANDed in (outline and corners
-// black), so nothing needs masking when the game starts.
+// black), so nothing needs masking when the game starts. A picture with
+// words in it comes once more for each language the program is translated
+// into, named after its folder: "en/311".
 std::vector<NamedImage> GenerateAll(qreal scale);
 
 // The two masks, pixel by pixel.
@@ -29,12 +31,16 @@ QImage ShapeMask(qreal scale);
 QImage MaskedCard(const QImage& picture, const QImage& shapeMask);
 // Card number 0..51 (suit = n / 13: clubs, diamonds, hearts, spades).
 QImage Face(int number, qreal scale);
-// Back 0..10; 11 is the grey placeholder of the custom back.
+// Back 0..10; 11 is the grey placeholder of the custom back, which reads
+// "貼り付け用"; Placeholder draws it with the words of another language.
 QImage Back(int index, qreal scale);
+QImage Placeholder(const QString& words, qreal scale);
 // Suit 0..3 on a raised grey tile, 21 x 21.
 QImage SuitIcon(int suit, qreal scale);
 QImage CheckMark(qreal scale);
-QImage Logo(qreal scale);
+// The logo with the name in the language's script under the title; none
+// under it when the name is empty.
+QImage Logo(qreal scale, const QString& localName = QStringLiteral("ゼルヴィン"));
 QImage ToolbarStrip(qreal scale);
 // state: 'U' normal, 'D' pressed, 'F' focus, 'X' disabled; 32 x 32.
 QImage SuitButton(int suit, char state, qreal scale);
@@ -43,8 +49,8 @@ QImage AppIcon(int size);
 // The application icon's logical sizes; icon-<size> at a scale is drawn at
 // size x scale pixels.
 inline constexpr int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
-// The picture of a name ("251", "SPADEU", "icon-32") at a scale; a null
-// image for a name the art does not have.
+// The picture of a name ("251", "SPADEU", "icon-32", "en/311") at a scale;
+// a null image for a name the art does not have.
 QImage Generate(const QString& name, qreal scale);
 
 // Fonts the art is drawn with; false (with the missing family named) when

@@ -1,6 +1,7 @@
 #include "resources/art/CardImages.h"
 
 #include "resources/art/ArtGenerator.h"
+#include "translations/UiLanguage.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -26,6 +27,14 @@ QImage DecodeBuilt(const QString& name, qreal scale)
     return reader.read();
 }
 
+// The language's own picture where the art has one: the built pictures of
+// every scale have the same names, so scale 1 answers for all of them.
+QString InLanguage(const QString& name)
+{
+    const QString translated = UiLanguage::Current() + u'/' + name;
+    return QResource(ImageResourcePath(translated)).isValid() ? translated : name;
+}
+
 } // namespace
 
 bool IsBuiltScale(qreal scale)
@@ -43,12 +52,13 @@ QString ImageResourcePath(const QString& name, qreal scale)
 
 QImage LoadImage(const QString& name, qreal scale)
 {
+    const QString art = InLanguage(name);
     QImage image;
     for (qreal built : kBuiltScales)
         if (SameScale(built, scale))
-            image = DecodeBuilt(name, built);
+            image = DecodeBuilt(art, built);
     if (!IsBuiltScale(scale))
-        image = artgen::Generate(name, scale);
+        image = artgen::Generate(art, scale);
     if (image.isNull())
         return image;
     if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)

@@ -16,6 +16,9 @@
 // By name: the suit-button images "SPADEU" ... "CLUBX" and the application
 // icon "icon-16" ... "icon-256".
 //
+// A picture with words in it (311, 253) comes in the language in use where
+// the art has it ("en/311"), at the scale asked for like every other.
+//
 // Faces and the built-in backs come with the shape mask already ANDed in
 // (outline and corners black), ready to paint. Opaque pictures come as
 // Format_RGB32; the toolbar strip and the icons keep their alpha channel.
@@ -27,7 +30,8 @@ QImage LoadImage(const QString& name, qreal scale = 1);
 inline constexpr qreal kBuiltScales[] = {1, 1.25, 1.5, 2, 3};
 bool IsBuiltScale(qreal scale);
 
-// The resource path of a built picture, e.g. ":/art/2x/SPADEU.png".
+// The resource path of a built picture, e.g. ":/art/2x/SPADEU.png" or, for
+// a picture of another language, ":/art/2x/en/311.png".
 QString ImageResourcePath(const QString& name, qreal scale = 1);
 
 // The application icon in every size the art provides, in pixels; a

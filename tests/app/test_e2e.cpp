@@ -1,9 +1,14 @@
-// Starts the real program under a virtual X server, plays a whole deal with
-// real mouse events, closes it from its menu and reads the settings file it
-// wrote. Skipped when no X server can be started.
+// Starts the real program under a virtual X server, in Japanese and in
+// English, plays a whole deal with real mouse events, closes it from its
+// menu and reads the settings file it wrote; and opens it under a window
+// manager on a small screen. Skipped
+// when Xvfb or xdotool is not installed.
+#include "VirtualDisplay.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QRect>
@@ -21,58 +26,40 @@ namespace {
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 900;
 constexpr int kStatusBarHeight = 22; // the status bar under the table
+// A fresh machine's first start of a program can be slow.
+constexpr int kFirstWindowTimeoutMs = 60000;
 
-class CVirtualDisplay {
-public:
-    // Tries display numbers until an X server comes up; false when none.
-    bool Start()
-    {
-        const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-        if (xvfb.isEmpty())
-            return false;
-        for (int n = 87; n < 100; ++n) {
-            if (QFile::exists(QString("/tmp/.X%1-lock").arg(n)))
-                continue;
-            m_server.start(xvfb, {QString(":%1").arg(n), "-screen", "0",
-                                  QString("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight), "-nolisten", "tcp"});
-            for (int wait = 0; wait < 60 && m_server.state() != QProcess::NotRunning; ++wait) {
-                if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(n))) {
-                    m_display = QString(":%1").arg(n);
-                    return true;
-                }
-                QThread::msleep(50);
-            }
-            m_server.kill();
-            m_server.waitForFinished();
-        }
-        return false;
-    }
-    ~CVirtualDisplay()
-    {
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(3000))
-                m_server.kill();
-            m_server.waitForFinished();
-        }
-    }
-    const QString& Name() const { return m_display; }
-
-private:
-    QProcess m_server;
-    QString m_display;
+// What the program shows and stores in one language.
+struct CLanguageCase {
+    const char* name;
+    std::map<QString, QString> env; // added to the program's environment
+    const char* caption;
+    const char* scoreTitle;
+    const char* humanName; // the human's default name, stored at the end
 };
 
-struct EndToEnd : ::testing::Test {
+const CLanguageCase kLanguages[] = {
+    {"JapaneseUnderC", {{"LANG", "C"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"JapaneseUnderJapanese", {{"LANG", "ja_JP.UTF-8"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"EnglishFromLanguage", {{"LANG", "C"}, {"LANGUAGE", "en"}}, "#1 - Zelvine", "Score", "Me"},
+    {"EnglishFromLang", {{"LANG", "en_US.UTF-8"}}, "#1 - Zelvine", "Score", "Me"},
+};
+
+void PrintTo(const CLanguageCase& language, std::ostream* out) { *out << language.name; }
+
+struct EndToEndBase : ::testing::Test {
     CVirtualDisplay display;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QString xdotool = QStandardPaths::findExecutable("xdotool");
 
-    void SetUp() override
+    void SetUp() override { StartDisplay(QSize(kScreenWidth, kScreenHeight)); }
+
+    void StartDisplay(QSize screen)
     {
-        if (xdotool.isEmpty() || !display.Start())
-            GTEST_SKIP() << "no X server or xdotool";
+        if (xdotool.isEmpty() || !CVirtualDisplay::ServerInstalled())
+            GTEST_SKIP() << "Xvfb or xdotool is not installed";
+        ASSERT_TRUE(display.Start(screen)) << "the virtual X server did not start";
         ASSERT_TRUE(home.isValid());
         env.insert("DISPLAY", display.Name());
         env.insert("HOME", home.path());
@@ -82,6 +69,17 @@ struct EndToEnd : ::testing::Test {
         // A sanitizer build of the program reports the desktop bus
         // library's own allocations at exit.
         env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
+    }
+
+    // The game's environment in one language; the tools keep the test's.
+    QProcessEnvironment GameEnvironment(const std::map<QString, QString>& language) const
+    {
+        QProcessEnvironment gameEnv = env;
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            gameEnv.remove(name);
+        for (const auto& [name, value] : language)
+            gameEnv.insert(name, value);
+        return gameEnv;
     }
 
     QString SettingsPath() const { return home.path() + "/config/Tobrenn/Zelvine.conf"; }
@@ -102,54 +100,121 @@ struct EndToEnd : ::testing::Test {
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
-    std::optional<QString> FindWindow(const QString& name)
+    // Waits for the game's window; when it does not come, the failure
+    // tells what the game wrote and which windows there were.
+    std::optional<QString> WaitForGameWindow(QProcess& game)
     {
-        auto found = Tool({"search", "--onlyvisible", "--name", name});
-        if (!found || found->isEmpty())
-            return std::nullopt;
-        return found->split('\n').first();
+        std::optional<QString> window;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(window = FindWindow("Zelvine")) && waited.elapsed() < kFirstWindowTimeoutMs
+               && game.state() == QProcess::Running)
+            QThread::msleep(50);
+        if (!window) {
+            ADD_FAILURE() << "the game window never appeared (" << waited.elapsed() << " ms, game "
+                          << (game.state() == QProcess::Running ? "running" : "ended") << ")\n"
+                          << "standard error of the game:\n"
+                          << QString::fromLocal8Bit(game.readAllStandardError()).right(4000).toStdString()
+                          << "\nwindows on " << display.Name().toStdString() << ":\n"
+                          << display.WindowTree().toStdString();
+        }
+        return window;
     }
 
+    // The first visible window whose title contains name. The titles are
+    // compared here, not by xdotool's search: a program under LANG=C gives
+    // its windows their UTF-8 title only, which that search does not read.
+    std::optional<QString> FindWindow(const QString& name)
+    {
+        auto found = Tool({"search", "--onlyvisible", "--name", "."});
+        if (!found || found->isEmpty())
+            return std::nullopt;
+        for (const QString& window : found->split('\n')) {
+            if (Tool({"getwindowname", window}).value_or("").contains(name))
+                return window;
+        }
+        return std::nullopt;
+    }
+
+    // Where the window's client area lies on the screen. Under a window
+    // manager xdotool counts the frame twice; xwininfo does not.
     QRect Geometry(const QString& window)
     {
         std::map<QString, int> v;
-        for (const QString& line : Tool({"getwindowgeometry", "--shell", window}).value_or("").split('\n')) {
-            const auto kv = line.split('=');
-            if (kv.size() == 2)
-                v[kv[0]] = kv[1].toInt();
+        for (const QString& line : display.Run("xwininfo", {"-id", window}).split('\n')) {
+            const QString key = line.section(':', 0, 0).trimmed();
+            v[key] = line.section(':', 1).trimmed().toInt();
         }
-        return QRect(v["X"], v["Y"], v["WIDTH"], v["HEIGHT"]);
+        return QRect(v["Absolute upper-left X"], v["Absolute upper-left Y"], v["Width"], v["Height"]);
     }
 
     void ClickAt(QPoint at, int button)
     {
         Tool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
     }
+
+    void WriteSettings(const QByteArray& text)
+    {
+        QDir().mkpath(home.path() + "/config/Tobrenn");
+        QFile conf(SettingsPath());
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write(text);
+    }
+
+    // The window manager's frame around a window: left, right, top, bottom.
+    QMargins FrameExtents(const QString& window)
+    {
+        const QString line = display.Run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"});
+        const QStringList values = line.section('=', 1).split(',');
+        if (values.size() != 4)
+            return {};
+        return QMargins(values[0].toInt(), values[2].toInt(), values[1].toInt(), values[3].toInt());
+    }
+
+    // The first menu, ゲーム(&G) or &Game, then its item ゲームの終了(&X)
+    // or E&xit: the same letter in both languages.
+    void ExitFromTheMenu(QProcess& game, const QRect& client)
+    {
+        ClickAt(client.topLeft() + QPoint(30, 8), 1);
+        QThread::msleep(300);
+        Tool({"key", "x"});
+        ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
+        const QString errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000);
+        EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    }
+};
+
+struct EndToEnd : EndToEndBase, ::testing::WithParamInterface<CLanguageCase> {};
+
+// The small screen of a netbook, managed by openbox.
+struct EndToEndUnderAWindowManager : EndToEndBase {
+    void SetUp() override
+    {
+        StartDisplay(QSize(1024, 600));
+        if (!IsSkipped() && !HasFatalFailure()) {
+            ASSERT_TRUE(display.StartWindowManager()) << "openbox did not start";
+        }
+    }
 };
 
 } // namespace
 
-TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
+TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 {
+    const CLanguageCase& language = GetParam();
+    const QString scoreTitle = QString::fromUtf8(language.scoreTitle);
     // Fast computer seats and no glides, so that the deal takes seconds.
-    QDir().mkpath(home.path() + "/config/Tobrenn");
-    {
-        QFile conf(SettingsPath());
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
-        conf.write("[View]\nThinkingTime=1\nAnimationSpeed=0\n");
-    }
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
 
     QProcess game;
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(GameEnvironment(language.env));
     game.start(ZELVINE_BINARY, {});
     ASSERT_TRUE(game.waitForStarted());
 
-    std::optional<QString> window;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window = FindWindow("Zelvine")) && waited.elapsed() < 15000)
-        QThread::msleep(50);
-    ASSERT_TRUE(window) << "the game window never appeared";
+    const std::optional<QString> window = WaitForGameWindow(game);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Tool({"getwindowname", *window}).value_or(""), QString::fromUtf8(language.caption));
     const QRect frame = Geometry(*window);
     ASSERT_EQ(frame.size(), QSize(954, 720));
     // The window is centred; the view fills its width above the status bar.
@@ -168,31 +233,59 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     for (int press = 0; press < 400 && !scores; ++press) {
         ClickAt(firstCard, 3);
         QThread::msleep(100);
-        scores = FindWindow("得点");
+        scores = FindWindow(scoreTitle);
     }
     ASSERT_TRUE(scores) << "the deal never ended";
 
     const QRect table = Geometry(*scores);
     ClickAt(table.topLeft() + QPoint(5, 5), 1);
     Tool({"key", "Return"});
-    waited.restart();
-    while (FindWindow("得点") && waited.elapsed() < 5000)
+    QElapsedTimer waited;
+    waited.start();
+    while (FindWindow(scoreTitle) && waited.elapsed() < 5000)
         QThread::msleep(50);
-    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close";
+    EXPECT_FALSE(FindWindow(scoreTitle)) << "the score table did not close";
 
-    // ゲーム(&G), then its item ゲームの終了(&X).
-    ClickAt(frame.topLeft() + QPoint(30, 8), 1);
-    QThread::msleep(300);
-    Tool({"key", "x"});
-    ASSERT_TRUE(game.waitForFinished(10000)) << "the game did not end";
-    const QString errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000);
-    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors.toStdString();
-    EXPECT_EQ(game.exitCode(), 0) << errors.toStdString();
+    ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
 
     QSettings stored(SettingsPath(), QSettings::IniFormat);
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
     EXPECT_EQ(stored.value("View/WndHeight").toInt(), 720);
     EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 1);
-    EXPECT_EQ(stored.value("Players/Player4").toString(), "わたし");
+    EXPECT_EQ(stored.value("Players/Player4").toString(), QString::fromUtf8(language.humanName));
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
 }
+
+// A hand-edited height far beyond the screen: the whole window, frame
+// included, opens on the screen, centred, and closing stores that size.
+TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nWndHeight=5000\n"));
+    QProcess game;
+    game.setProcessEnvironment(GameEnvironment({{"LANG", "C"}}));
+    game.start(ZELVINE_BINARY, {});
+    ASSERT_TRUE(game.waitForStarted());
+    const std::optional<QString> window = WaitForGameWindow(game);
+    ASSERT_TRUE(window);
+
+    const QRect expected((1024 - 954) / 2, 0, 954, 600);
+    QRect client, outer;
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        QThread::msleep(50);
+        client = Geometry(*window);
+        outer = client.marginsAdded(FrameExtents(*window));
+    } while (outer != expected && waited.elapsed() < 5000);
+    EXPECT_FALSE(FrameExtents(*window).isNull()) << "openbox put no frame around the window";
+    EXPECT_EQ(outer, expected) << outer.width() << " x " << outer.height() << " at " << outer.left() << ", "
+                               << outer.top();
+
+    ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, client));
+    QSettings stored(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
+    EXPECT_EQ(stored.value("View/WndHeight").toInt(), 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndToEnd, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });

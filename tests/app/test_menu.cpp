@@ -1,4 +1,4 @@
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/MenuBuilder.h"
 
 #include <QAction>

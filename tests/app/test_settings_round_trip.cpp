@@ -1,4 +1,4 @@
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/MainFrame.h"
 #include "app/QtSettingsStore.h"
 #include "app/ZelProgram.h"
@@ -33,6 +33,7 @@ std::unique_ptr<CZelProgram> StartProgram()
 TEST(SettingsRoundTrip, ARunsChangesComeBackAtTheNextStart)
 {
     ASSERT_FALSE(QFile::exists(SettingsFile()));
+    QSize outer; // the whole window, frame included
     {
         auto program = StartProgram();
         CAppState& app = program->State();
@@ -44,12 +45,13 @@ TEST(SettingsRoundTrip, ARunsChangesComeBackAtTheNextStart)
         app.Opt.CustomColor[15] = 0x00ABCDEF;
         program->Doc()->Seat(2).Name = "みどり";
         program->Frame()->resize(720, 530);
+        outer = program->Frame()->frameGeometry().size();
         program->OnCommand(ID_APP_EXIT);
         ASSERT_TRUE(program->Ended());
     }
     ASSERT_TRUE(QFile::exists(SettingsFile()));
     QSettings file(SettingsFile(), QSettings::IniFormat);
-    EXPECT_EQ(file.value("View/WndWidth").toInt(), 720);
+    EXPECT_EQ(file.value("View/WndWidth").toInt(), outer.width());
     EXPECT_EQ(file.value("Players/Player3").toString(), "みどり");
 
     auto program = StartProgram();
@@ -59,7 +61,7 @@ TEST(SettingsRoundTrip, ARunsChangesComeBackAtTheNextStart)
     EXPECT_EQ(opt.BkGndColor, 0x00336699u);
     EXPECT_EQ(opt.CustomColor[15], 0x00ABCDEFu);
     EXPECT_EQ(program->Doc()->Seat(2).Name, "みどり");
-    EXPECT_EQ(program->Frame()->size(), QSize(720, 530));
+    EXPECT_EQ(program->Frame()->frameGeometry().size(), outer);
     EXPECT_FALSE(program->Frame()->ToolBar()->isVisible());
     program->Frame()->close();
 }

@@ -1,22 +1,40 @@
 #include "ProgramFixture.h"
 
-#include "app/CommandIds.h"
+#include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "dialogs/AnimationDlg.h"
 #include "table/PaintResources.h"
 
+#include "translations/UiLanguage.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
 
-using WindowTest = ProgramFixture;
+struct WindowTest : ProgramFixture {
+    // Panes 1 and 2, the ones of a fixed width.
+    std::vector<QLabel*> SizedPanes() const
+    {
+        std::vector<QLabel*> panes;
+        for (QLabel* pane : Frame()->statusBar()->findChildren<QLabel*>())
+            if (pane->maximumWidth() < QWIDGETSIZE_MAX)
+                panes.push_back(pane);
+        return panes;
+    }
+};
 
 CCard* FindCard(const CCardPile& hand, const std::function<bool(const CCard&)>& fits)
 {
@@ -60,14 +78,45 @@ TEST_F(WindowTest, StartsWithCaptionLeaderAndCommandStates)
     EXPECT_EQ(Pane(0), "得点一覧表の表示");
 }
 
+// The pointer over a greyed item shows its prompt like over any other; the
+// item still cannot be chosen.
+TEST_F(WindowTest, GreyedMenuItemShowsItsPromptUnderThePointer)
+{
+    Start();
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    QAction* start = Frame()->Action(ID_GAME_START);
+    ASSERT_FALSE(start->isEnabled());
+
+    QMenuBar* bar = Frame()->menuBar();
+    QAction* game = bar->actions().first();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
+    QMenu* menu = game->menu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const auto hover = [&](QAction* item) {
+        QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        QTest::qWait(20);
+        return Pane(0);
+    };
+    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE)), "得点一覧表の表示");
+    EXPECT_EQ(hover(start), "ゲームをスタート");
+
+    int requested = 0;
+    QObject::connect(Frame(), &CMainFrame::CommandRequested, [&](int) { ++requested; });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(start).center());
+    QTest::keyClick(menu, Qt::Key_Return);
+    EXPECT_EQ(requested, 0);
+    menu->close();
+}
+
 TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
 {
     Start();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // The whole window, frame included.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QSize expected(std::min(954, screen.width()), std::min(720, screen.height()));
-    EXPECT_EQ(Frame()->size(), expected);
-    EXPECT_EQ(Frame()->pos(), QPoint((screen.width() - expected.width()) / 2, (screen.height() - expected.height()) / 2));
-    EXPECT_EQ(Frame()->minimumSize(), QSize(636, 480));
+    EXPECT_EQ(Frame()->frameGeometry(), QRect(QPoint((screen.width() - expected.width()) / 2,
+                                                     (screen.height() - expected.height()) / 2), expected));
+    EXPECT_EQ(Frame()->minimumSize() + Frame()->frameGeometry().size() - Frame()->size(), QSize(636, 480));
 
     std::vector<int> toolSlots;
     for (QAction* a : Frame()->ToolBar()->actions())
@@ -76,12 +125,37 @@ TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
     for (QAction* a : Frame()->ToolBar()->actions())
         EXPECT_TRUE(a->isSeparator() || !a->icon().isNull());
 
-    const auto panes = Frame()->statusBar()->findChildren<QLabel*>();
-    std::vector<int> widths;
-    for (QLabel* pane : panes)
-        if (pane->maximumWidth() < QWIDGETSIZE_MAX)
-            widths.push_back(pane->width());
-    EXPECT_EQ(widths, (std::vector<int>{7 * program->AvgCharWidth(), 22 * program->AvgCharWidth()}));
+    const std::vector<QLabel*> panes = SizedPanes();
+    ASSERT_EQ(panes.size(), 2u);
+    EXPECT_GE(panes[0]->width(), 7 * program->AvgCharWidth());
+    EXPECT_GE(panes[1]->width(), 22 * program->AvgCharWidth());
+}
+
+// Every text panes 1 and 2 are given fits in the font they show it with:
+// each move number, and names of twelve Shift-JIS bytes made of any one
+// character of a kind, with either suffix.
+TEST_F(WindowTest, StatusPanesHoldTheWidestMoveNumberAndNameWithTheirSuffixes)
+{
+    Start();
+    const std::vector<QLabel*> panes = SizedPanes();
+    ASSERT_EQ(panes.size(), 2u);
+    const auto fits = [](QLabel* pane, const QString& text) {
+        pane->setText(text);
+        return pane->sizeHint().width() <= pane->width();
+    };
+    for (int move = 1; move <= 52; ++move)
+        EXPECT_TRUE(fits(panes[0], QString("%1番手").arg(move))) << move;
+
+    std::vector<QString> names;
+    for (char32_t c = 0x20; c <= 0x7E; ++c)
+        names.push_back(QString::fromUcs4(&c, 1).repeated(12));
+    for (char32_t c = 0xFF61; c <= 0xFF9F; ++c)
+        names.push_back(QString::fromUcs4(&c, 1).repeated(12));
+    for (const char* sample : {"あ", "ヴ", "ー", "Ｗ", "＠", "漢", "鬱", "龍"})
+        names.push_back(QString::fromUtf8(sample).repeated(6));
+    for (const QString& name : names)
+        for (const char* suffix : {"がﾘｰﾄﾞ", "の番"})
+            EXPECT_TRUE(fits(panes[1], name + QString::fromUtf8(suffix))) << (name + suffix).toStdString();
 }
 
 TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)
@@ -90,7 +164,7 @@ TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)
         s.WriteInt("View", "WndWidth", 500);
         s.WriteInt("View", "WndHeight", 300);
     });
-    EXPECT_EQ(Frame()->size(), QSize(636, 480));
+    EXPECT_EQ(Frame()->frameGeometry().size(), QSize(636, 480));
 }
 
 TEST_F(WindowTest, StartKeyBeginsPlayOnceAndGreysItself)
@@ -313,6 +387,59 @@ TEST_F(WindowTest, PasteIsEnabledOnlyForBackElevenWithAnImage)
     EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
 }
 
+// Clipboard contents that count every question put to them: what they
+// offer, whether they offer a type, and their data.
+class CCountingMimeData : public QMimeData {
+public:
+    QStringList formats() const override
+    {
+        ++questions;
+        return QMimeData::formats();
+    }
+    bool hasFormat(const QString& type) const override
+    {
+        ++questions;
+        return QMimeData::hasFormat(type);
+    }
+    mutable int questions = 0;
+
+protected:
+    QVariant retrieveData(const QString& type, QMetaType wanted) const override
+    {
+        ++questions;
+        return QMimeData::retrieveData(type, wanted);
+    }
+};
+
+// Another program's clipboard may take seconds to answer: the paste
+// command's state is asked once when the contents change, never per event.
+TEST_F(WindowTest, PlayAndCommandStatesDoNotAskTheClipboard)
+{
+    auto* offered = new CCountingMimeData; // the clipboard's from here on
+    QImage picture(100, 100, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    offered->setImageData(picture);
+    QGuiApplication::clipboard()->setMimeData(offered);
+
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "CurBackID", 11); });
+    EXPECT_TRUE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    const int asked = offered->questions;
+
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    WaitForHumanTurn();
+    for (int event = 0; event < 5; ++event) {
+        QTest::mouseMove(View(), QPoint(10 + event, 10));
+        program->AfterEvent();
+    }
+    EXPECT_EQ(offered->questions, asked);
+    EXPECT_TRUE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+
+    // A change is followed at once.
+    QGuiApplication::clipboard()->setText("no picture");
+    EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST_F(WindowTest, HelpContentsAndHowToUseHelpOpenTheirPages)
 {
     Start();
@@ -343,20 +470,21 @@ TEST_F(WindowTest, ClosingStoresSizeBarsSeatsAndOptionsForTheNextStart)
 {
     Start();
     Frame()->resize(700, 500);
+    const QSize outer = Frame()->frameGeometry().size();
     program->OnCommand(ID_VIEW_TOOLBAR);
     program->OnCommand(ID_VIEW_HINT);
     Doc().Seat(0).Name = "<b>はな</b>";
     program->OnCommand(ID_APP_EXIT);
     ASSERT_TRUE(program->Ended());
-    EXPECT_EQ(store->ReadInt("View", "WndWidth", 0), 700);
-    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "WndWidth", 0), outer.width());
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), outer.height());
     EXPECT_EQ(store->ReadInt("View", "Advise", 1), 0);
     EXPECT_EQ(store->ReadText("Players", "Player1", ""), "<b>はな</b>");
 
     CMemorySettings saved = *store;
     program.reset();
     Start(7, [&](CMemorySettings& s) { s = saved; });
-    EXPECT_EQ(Frame()->size(), QSize(700, 500));
+    EXPECT_EQ(Frame()->frameGeometry().size(), outer);
     EXPECT_FALSE(Frame()->ToolBar()->isVisible());
     EXPECT_FALSE(Frame()->Action(ID_VIEW_HINT)->isChecked());
     EXPECT_EQ(Doc().Seat(0).Name, "<b>はな</b>");
@@ -407,6 +535,37 @@ TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
     EXPECT_EQ(App().Opt.BkGndColor, 0x00302010u);
 }
 
+// Qt's own dialogs and buttons speak the program's language: the match-end
+// question and the colour dialog.
+TEST_F(WindowTest, QtsOwnTextsAreJapanese)
+{
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+    Start();
+    QString yes, no;
+    QTimer::singleShot(50, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            yes = box->button(QMessageBox::Yes)->text();
+            no = box->button(QMessageBox::No)->text();
+            box->button(QMessageBox::No)->click();
+        }
+    });
+    View()->AskPlayAgain("もう一度?");
+    EXPECT_EQ(yes.toStdString(), "はい(&Y)");
+    EXPECT_EQ(no.toStdString(), "いいえ(&N)");
+
+    QString title, cancel;
+    QTimer::singleShot(50, [&] {
+        if (auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            cancel = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->text();
+            dialog->reject();
+        }
+    });
+    program->OnCommand(ID_VIEW_BKCOLOR);
+    EXPECT_EQ(title.toStdString(), "色を選択");
+    EXPECT_EQ(cancel.toStdString(), "キャンセル");
+}
+
 TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
 {
     Start();
@@ -414,7 +573,7 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     program->OnCommand(ID_VIEW_SORT);
     program->CommitData();
     EXPECT_FALSE(program->Ended());
-    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), 500);
+    EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), Frame()->frameGeometry().height());
     EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
     EXPECT_TRUE(store->Has("Players", "Player4"));
 }

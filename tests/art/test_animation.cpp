@@ -2,6 +2,7 @@
 
 #include "table/Animation.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "engine/ZelDoc.h"
 #include "table/Painter.h"
 #include "tests/support/FakeUi.h"
+#include "resources/ResourceIds.h"
 
 #include <memory>
 
@@ -31,7 +32,7 @@ struct PainterTest : ArtFixture {
         QImage white(71, 96, QImage::Format_RGB32);
         white.fill(Qt::white);
         res.PasteCustomBack(white);
-        res.SetCurBackID(CPaintResources::kCustomBackId);
+        res.SetCurBackID(kCustomBackId);
     }
 };
 
@@ -222,7 +223,7 @@ TEST_F(TableTest, BackInUseFollowsCurBackId)
     auto middle = [&] { return Px(top.Pos.x + 35, top.Pos.y + 48); };
     Paint([&](QPainter& p) { DrawCard(p, top, res); });
     const uint32_t back0 = middle();
-    res.SetCurBackID(CPaintResources::kCustomBackId);
+    res.SetCurBackID(kCustomBackId);
     Paint([&](QPainter& p) { DrawCard(p, top, res); });
     // The grey placeholder until a picture is pasted.
     EXPECT_EQ(Px(top.Pos.x + 3, top.Pos.y + 3), 0xC0C0C0u);

@@ -92,7 +92,7 @@ TEST_P(ScaleTest, CardMeetsItsMasksOnDevicePixels)
     QImage white(71, 96, QImage::Format_RGB32);
     white.fill(Qt::white);
     res.PasteCustomBack(white);
-    res.SetCurBackID(CPaintResources::kCustomBackId);
+    res.SetCurBackID(kCustomBackId);
     const uint32_t felt = res.TableColor().rgb() & 0xFFFFFF;
     for (CPoint pos : {CPoint{5, 7}, CPoint{13, 3}, CPoint{-30, -41}}) {
         QImage surface(Device(200), Device(200), QImage::Format_RGB32);
@@ -245,7 +245,7 @@ TEST(ScaledGlide, PicturesShowTheCardAsPainted)
 // scale draws the placeholder afresh with the paste over it.
 TEST(ScaledPaste, PastedBackIsScaledSmoothlyAndFollowsTheScale)
 {
-    CPaintResources res(CPaintResources::kCustomBackId, 0, 2);
+    CPaintResources res(kCustomBackId, 0, 2);
     QImage stripes(71, 96, QImage::Format_RGB32);
     for (int x = 0; x < 71; ++x)
         for (int y = 0; y < 96; ++y)

@@ -1,4 +1,5 @@
 #include "cards/CardPile.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 

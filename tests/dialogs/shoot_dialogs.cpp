@@ -1,4 +1,5 @@
-// Saves a picture of every dialog into the folder given, for the docs.
+// Saves a picture of every dialog into the folder given, for the docs, in
+// the language the program would choose (LANGUAGE=en for the English ones).
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
@@ -10,6 +11,7 @@
 #include "table/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "tests/support/FakeUi.h"
+#include "translations/UiLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +46,7 @@ void ShootTabs(CPropertySheet& sheet, const QString& stem)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UiLanguage::Install(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: shoot_dialogs <folder>\n");
         return 2;

@@ -188,3 +188,16 @@ TEST(EditSeats, OkWritesEveryPageBackAndCancelWritesNothing)
         EXPECT_EQ(CopySeatValues(seats), expected) << accept;
     }
 }
+
+TEST(EditSeats, TheHelpButtonAsksTheCaller)
+{
+    std::array<CPlayer, kSeatCount> seats;
+    WriteSeatValues(Seats(), seats);
+    int asked = 0;
+    WhileModal([](QWidget* modal) {
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdHelp), Qt::LeftButton);
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdCancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditSeats(seats, nullptr, [&asked] { ++asked; }));
+    EXPECT_EQ(asked, 1);
+}

@@ -75,3 +75,34 @@ TEST(EditRules, OkStoresBothValuesAndCancelNeither)
         EXPECT_EQ(options.TrumpJ, accept ? 0 : 1);
     }
 }
+
+// A lead rule the sheet cannot show (only hand-edited settings hold one)
+// leaves no button chosen; OK must not store "none" as the rule.
+TEST(EditRules, ALeadPageWithNoButtonChosenKeepsTheRule)
+{
+    CSettingsRecord options;
+    options.Lead = 7;
+    WhileModal([](QWidget* modal) {
+        auto* sheet = qobject_cast<CRulesSheet*>(modal);
+        ASSERT_NE(sheet, nullptr);
+        FindControl<QCheckBox>(sheet->JackPage(), 1018)->click();
+        sheet->Tabs()->setCurrentIndex(1);
+        EXPECT_EQ(RadioGroup(sheet->LeadPage(), 1009)->checkedId(), -1);
+        ClickOk(sheet);
+    });
+    EXPECT_TRUE(EditRules(options));
+    EXPECT_EQ(options.Lead, 7);
+    EXPECT_EQ(options.TrumpJ, 0);
+}
+
+TEST(EditRules, TheHelpButtonAsksTheCaller)
+{
+    CSettingsRecord options;
+    int asked = 0;
+    WhileModal([](QWidget* modal) {
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdHelp), Qt::LeftButton);
+        QTest::mouseClick(FindControlWidget(modal, CPropertySheet::kIdCancel), Qt::LeftButton);
+    });
+    EXPECT_FALSE(EditRules(options, nullptr, [&asked] { ++asked; }));
+    EXPECT_EQ(asked, 1);
+}

@@ -23,16 +23,28 @@ struct SuitDlgTest : ::testing::Test {
 
 TEST_F(SuitDlgTest, FourPictureButtonsInARowSizedFromTheirImages)
 {
+    // Touching edge to edge in the middle, one pixel more each way.
     const char* captions[] = {"SPADE", "HEART", "DIAMOND", "CLUB"};
+    const int left = Button(1019)->x();
     for (int place = 0; place < 4; ++place) {
         CImageButton* b = Button(1019 + place);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text(), captions[place]);
-        EXPECT_EQ(b->geometry(), QRect(32 * place, 0, 32, 32));
+        EXPECT_EQ(b->geometry(), QRect(left + 32 * place, 0, 32, 32));
     }
-    EXPECT_EQ(dlg.size(), QSize(130, 33));
+    EXPECT_EQ(dlg.width() - (left + 4 * 32) - left, 2);
+    EXPECT_EQ(dlg.height(), 33);
     EXPECT_EQ(dlg.windowTitle(), "マーク指定");
     EXPECT_FALSE(dlg.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+}
+
+TEST_F(SuitDlgTest, WideEnoughForTheWholeCaptionBesideTheTitleBarButtons)
+{
+    // The caption in the title font, and the icon, minimise, maximise and
+    // close squares a window manager may put beside it.
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(dlg.width(), title.horizontalAdvance("マーク指定") + 4 * title.height());
+    EXPECT_EQ(dlg.width(), std::max(130, CaptionRoom(dlg)));
 }
 
 TEST_F(SuitDlgTest, SpadeHasTheFocusAndShowsTheFocusPicture)

@@ -5,6 +5,7 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
+#include "tests/support/CardTable.h"
 #include "tests/support/FakeUi.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,27 +38,7 @@ public:
     }
 };
 
-// Card names: rank A 2-9 T J Q K, then suit C D H S; "JS" is the J of spades.
-inline int CardNo(std::string_view name)
-{
-    constexpr std::string_view ranks = "A23456789TJQK";
-    constexpr std::string_view suits = "CDHS";
-    const auto rank = name.size() == 2 ? ranks.find(name[0]) : std::string_view::npos;
-    const auto suit = name.size() == 2 ? suits.find(name[1]) : std::string_view::npos;
-    if (rank == std::string_view::npos || suit == std::string_view::npos)
-        throw std::invalid_argument(std::string(name));
-    return static_cast<int>(suit * 13 + rank);
-}
-
-inline std::vector<int> Numbers(const CCardPile& pile)
-{
-    std::vector<int> out;
-    for (const auto& c : pile)
-        out.push_back(c->Number);
-    return out;
-}
-
-class EngineTable : public ::testing::Test {
+class EngineTable : public CardTable {
 protected:
     CAppState app;
     CMemorySettings store;
@@ -73,43 +53,14 @@ protected:
         ui.clientSize = {954, 640};
     }
 
-    CZelDoc& Doc(uint32_t seed = 7)
+    CZelDoc& Doc() override { return Doc(7); }
+    CZelDoc& Doc(uint32_t seed)
     {
         if (!doc) {
             doc = std::make_unique<CZelDoc>(app, store, ui, clock, seed);
             doc->LayoutTable(ui.clientSize.cx, ui.clientSize.cy);
         }
         return *doc;
-    }
-
-    CCardPile& PileOf(int number)
-    {
-        CZelDoc& d = Doc();
-        std::vector<CCardPile*> piles{&d.Deck, &d.Centre};
-        for (CPlayer& p : d.Seats) {
-            piles.push_back(&p.Hand);
-            piles.push_back(&p.OwnPile);
-        }
-        for (CCardPile* pile : piles)
-            for (const auto& c : *pile)
-                if (c->Number == number)
-                    return *pile;
-        throw std::logic_error("card in no pile");
-    }
-
-    CCard* Card(std::string_view name)
-    {
-        const int number = CardNo(name);
-        for (const auto& c : PileOf(number))
-            if (c->Number == number)
-                return c.get();
-        return nullptr;
-    }
-
-    void MoveCard(std::string_view name, CCardPile& dest)
-    {
-        CCardPile& from = PileOf(CardNo(name));
-        dest.AddCard(from.RemoveCard(Card(name)));
     }
 
     // An empty table in mid-deal: every card in the deck, the seat to move
@@ -136,22 +87,6 @@ protected:
         }
         if (p.bComputer)
             p.Hand.SortCards();
-    }
-
-    void Top(std::string_view card, int suitInPlay)
-    {
-        MoveCard(card, Doc().Centre);
-        Doc().Centre.TopCard()->bFaceUp = 1;
-        Doc().CurSuit = suitInPlay;
-    }
-
-    void NextDraw(std::string_view card) { MoveCard(card, Doc().Deck); }
-
-    // Moves every deck card out of play, onto the across seat's own pile.
-    void EmptyDeck()
-    {
-        while (!Doc().Deck.IsEmpty())
-            Doc().Seat(1).OwnPile.AddCard(Doc().Deck.TakeTop());
     }
 
     // One move as the simulator makes it: the advisor's choice for the

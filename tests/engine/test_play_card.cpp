@@ -1,5 +1,7 @@
 #include "tests/engine/EngineTable.h"
 
+#include <algorithm>
+
 namespace {
 
 using PlayCard = EngineTable;
@@ -128,6 +130,26 @@ INSTANTIATE_TEST_SUITE_P(
                       HumanPlayCase{"4H", SUIT_HEARTS, "JS", 6, SUIT_DIAMONDS, true, SUIT_DIAMONDS},
                       HumanPlayCase{"9C", SUIT_CLUBS, "5C", 6, SUIT_SPADES, false, SUIT_CLUBS},
                       HumanPlayCase{"7C", SUIT_CLUBS, "7H", 52, SUIT_SPADES, false, SUIT_HEARTS}));
+
+// The drawn card's glide passes over the suit indicator: it must already
+// show the suit just named.
+TEST_F(PlayCard, SuitNamedIsShownBeforeTheDrawnCardGlides)
+{
+    app.Opt.AnimationSpeed = 5;
+    CZelDoc& d = Doc();
+    MidDeal(kHumanSeat, 6);
+    Top("7C", SUIT_CLUBS);
+    Hand(kHumanSeat, "7H 2S");
+    Hand(0, "2D");
+    NextDraw("KS");
+    ui.suitAnswer = SUIT_DIAMONDS;
+    d.PlayCard(Card("7H"), 1);
+    ASSERT_EQ(d.CurSuit, SUIT_DIAMONDS);
+    const std::vector<std::string> after(std::find(ui.events.begin(), ui.events.end(), "choose"), ui.events.end());
+    const std::vector<std::string> expected{"choose", "suit", "pile+", "glide"};
+    ASSERT_GE(after.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 4), expected);
+}
 
 TEST_F(PlayCard, HumanMoveDrawsPassesTheTurnAndNamesTheNextSeat)
 {

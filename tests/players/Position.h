@@ -6,34 +6,15 @@
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
+#include "tests/support/CardTable.h"
 #include "tests/support/FakeUi.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-// Card names: rank A 2-9 T J Q K, then suit C D H S; "JS" is the J of spades.
-inline int CardNo(std::string_view name)
-{
-    constexpr std::string_view ranks = "A23456789TJQK";
-    constexpr std::string_view suits = "CDHS";
-    const auto rank = ranks.find(name.at(0));
-    const auto suit = suits.find(name.at(1));
-    if (name.size() != 2 || rank == std::string_view::npos || suit == std::string_view::npos)
-        throw std::invalid_argument(std::string(name));
-    return static_cast<int>(suit * 13 + rank);
-}
-
-inline std::string CardName(const CCard* card)
-{
-    if (!card)
-        return "none";
-    return {"A23456789TJQK"[card->Rank() - 1], "CDHS"[card->Suit()]};
-}
 
 struct Move {
     std::string card;
@@ -64,7 +45,7 @@ struct HandCase {
 
 inline std::ostream& operator<<(std::ostream& os, const HandCase& c) { return os << c.what; }
 
-class Position : public ::testing::Test {
+class Position : public CardTable {
 protected:
     CAppState app;
     CMemorySettings store;
@@ -73,44 +54,9 @@ protected:
     CZelDoc doc{app, store, ui, clock, 1};
 
     Position() { JRule(true); }
+    CZelDoc& Doc() override { return doc; }
 
     void JRule(bool on) { app.Opt.TrumpJ = on ? 1 : 0; }
-
-    CCardPile* PileOf(int number)
-    {
-        auto holds = [number](const CCardPile& p) {
-            for (const auto& c : p)
-                if (c->Number == number)
-                    return true;
-            return false;
-        };
-        if (holds(doc.Deck))
-            return &doc.Deck;
-        if (holds(doc.Centre))
-            return &doc.Centre;
-        for (CPlayer& p : doc.Seats) {
-            if (holds(p.Hand))
-                return &p.Hand;
-            if (holds(p.OwnPile))
-                return &p.OwnPile;
-        }
-        throw std::logic_error("card in no pile");
-    }
-
-    CCard* Card(std::string_view name)
-    {
-        const int number = CardNo(name);
-        for (const auto& c : *PileOf(number))
-            if (c->Number == number)
-                return c.get();
-        return nullptr;
-    }
-
-    void MoveCard(std::string_view name, CCardPile& dest)
-    {
-        CCardPile* from = PileOf(CardNo(name));
-        dest.AddCard(from->RemoveCard(Card(name)));
-    }
 
     // Space-separated card names, e.g. "JS 7S 4H". Computer hands are kept
     // sorted as the game keeps them; the human's only when asked.
@@ -121,22 +67,6 @@ protected:
             MoveCard(name, doc.Seat(seat).Hand);
         if (seat != kHumanSeat || sortHuman)
             doc.Seat(seat).Hand.SortCards();
-    }
-
-    // Puts the card on top of the centre pile and sets the suit in play.
-    void Top(std::string_view card, int suitInPlay)
-    {
-        MoveCard(card, doc.Centre);
-        doc.CurSuit = suitInPlay;
-    }
-
-    // Makes the card the deck's top card, the next one drawn.
-    void NextDraw(std::string_view card) { MoveCard(card, doc.Deck); }
-
-    void EmptyDeck()
-    {
-        while (!doc.Deck.IsEmpty())
-            doc.Seat(1).OwnPile.AddCard(doc.Deck.TakeTop());
     }
 
     void SitOut(int seat) { doc.Seat(seat).bActive = 0; }

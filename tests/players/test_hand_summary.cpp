@@ -5,6 +5,7 @@
 #include "cards/CardPile.h"
 #include "cards/Random.h"
 #include "players/HandSummary.h"
+#include "resources/ResourceIds.h"
 
 #include <gtest/gtest.h>
 

@@ -44,3 +44,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, LegalPlay, ::testing::Values(
     LegalCase{"7C", SUIT_CLUBS, true, "KD", false, false}));
 
 } // namespace
+
+// The fixtures' card names: a mistyped name is reported as such, whatever its length.
+TEST(CardNames, AMistypedNameIsRejected)
+{
+    EXPECT_EQ(CardNo("AC"), 0);
+    EXPECT_EQ(CardNo("KS"), 51);
+    for (const char* name : {"", "J", "JSX", "XS", "J1"})
+        EXPECT_THROW(CardNo(name), std::invalid_argument) << '"' << name << '"';
+}

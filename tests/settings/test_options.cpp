@@ -61,6 +61,15 @@ TEST(Options, FirstStartGivesTheDefaultsAndWritesEveryOption)
     EXPECT_EQ(store.ReadInt("View", "BkGndColor", 0), static_cast<int>(kSystemColor));
 }
 
+// A record that was never read holds what an empty store gives.
+TEST(Options, TheRecordStartsAtTheStoredDefaults)
+{
+    CMemorySettings store;
+    CSettingsRecord read = Read(store);
+    read.BkGndColor = CSettingsRecord{}.BkGndColor; // the system's colour, not a constant
+    EXPECT_EQ(Fields(CSettingsRecord{}), Fields(read));
+}
+
 TEST(Options, RoundTripKeepsEveryValue)
 {
     CSettingsRecord rec;

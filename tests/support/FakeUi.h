@@ -57,6 +57,7 @@ public:
     int ChooseSuit() override
     {
         ++suitQuestions;
+        events.push_back("choose");
         if (onChooseSuit)
             onChooseSuit();
         return suitAnswer;

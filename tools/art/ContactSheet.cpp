@@ -4,6 +4,7 @@
 #include "resources/art/CardImages.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "resources/ResourceIds.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -56,8 +56,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zelvine-table-shot <out.png> [width height]\n");
         return 2;
     }
-    const int cx = argc > 3 ? std::atoi(argv[2]) : 954;
-    const int cy = argc > 3 ? std::atoi(argv[3]) : 720;
+    const int cx = argc > 3 ? std::atoi(argv[2]) : Option::WndWidth.Default;
+    const int cy = argc > 3 ? std::atoi(argv[3]) : Option::WndHeight.Default;
     CAppState state;
     CMemorySettings store;
     CFakeUi ui;

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kHandSize = 5;
 constexpr unsigned kMovesPerDeal = 52;
 
 std::string SeatValue(const CPlayer& seat, unsigned value)
@@ -31,11 +30,11 @@ void CopyNumbers(const CCardPile& pile, std::vector<int>& out)
 
 CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options(options), m_log(log)
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        m_store.WriteInt(section, LoadString(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
-        m_store.WriteInt(section, LoadString(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
     }
     CSettingsRecord& opt = m_app.Opt;
     opt.AnimationSpeed = 0;

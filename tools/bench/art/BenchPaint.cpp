@@ -1,6 +1,7 @@
-// The cost of a full table paint at 954 x 720 and of one glide picture, at
-// screen scale 1 and 2 (the benchmark's argument, in hundredths), and of
-// reading the pictures a first table needs against drawing them.
+// The cost of a full table paint at the default window size and of one
+// glide picture, at screen scale 1 and 2 (the benchmark's argument, in
+// hundredths), and of reading the pictures a first table needs against
+// drawing them.
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "resources/art/ArtGenerator.h"
@@ -17,8 +18,8 @@
 
 namespace {
 
-constexpr int kWidth = 954;
-constexpr int kHeight = 720;
+constexpr int kWidth = Option::WndWidth.Default;
+constexpr int kHeight = Option::WndHeight.Default;
 
 // Four seats of five cards with a few face down each, a centre pile, and
 // the rest of the pack in the deck.

@@ -1,0 +1,99 @@
+#pragma once
+
+// Every number the program's resources are known by: the texts of the
+// string table (strings.txt), the commands, the pictures the art generator
+// draws and the dialog templates (dialogs/templates.txt). Control numbers
+// belong to their template and are named in the dialog that uses them.
+
+// The document template: the title text, the menu and key table, and the
+// toolbar strip all share this number.
+constexpr int IDR_MAINFRAME = 128;
+
+// --- Texts ------------------------------------------------------------------
+
+enum StringId {
+    IDS_APP_TITLE = 57344, // also the settings store's application key
+    IDS_IDLE_TEXT = 57345, // the first status pane between events
+    IDS_SEAT_LABEL0 = 57360,   // 57360 to 57363: 左側, 向かい側, 右側, 自分
+    IDS_DEFAULT_NAME0 = 57364, // 57364 to 57367, one default name a seat
+    IDS_PLAYERS_CAPTION = 57370,
+    IDS_RULES_CAPTION = 57371,
+    IDS_ADVISOR_SKILL = 57372,
+    IDS_LEADS = 57373,   // "がﾘｰﾄﾞ"
+    IDS_TO_MOVE = 57374, // "の番"
+    IDS_MOVE_NO = 57375, // "番手"
+    IDS_WINS_AGAIN = 57443,   // "%1の勝ちです。\nもう一度遊びますか？"
+    IDS_TEXT_TOO_LONG = 61716, // "%1 文字以内で入力してください。"
+
+    // The settings store's sections and value names.
+    IDS_SEC_PLAYERS = 57393,
+    IDS_SEC_VIEW = 57394,
+    IDS_SEC_RULE = 57395,
+    IDS_COMPANY = 57400,
+    IDS_VAL_AUTOSTART = 57404,
+    IDS_VAL_BKGNDCOLOR = 57408,
+    IDS_VAL_CURBACKID = 57409,
+    IDS_VAL_CUSTOMCOLOR = 57410,
+    IDS_VAL_ANIMATIONSPEED = 57411,
+    IDS_VAL_THINKINGTIME = 57412,
+    IDS_VAL_SORT = 57413,
+    IDS_VAL_WNDWIDTH = 57414,
+    IDS_VAL_WNDHEIGHT = 57415,
+    IDS_VAL_ADVISE = 57416,
+    IDS_VAL_PLAYER = 57417,
+    IDS_VAL_SKILL = 57418,
+    IDS_VAL_ACTIVE = 57419,
+    IDS_VAL_LEAD = 57420,
+    IDS_VAL_TRUMPJ = 57421,
+};
+
+// --- Commands ---------------------------------------------------------------
+
+// The program's own from 32768, the framework's from 57344. Each command's
+// status-bar prompt and tool tip are the text of the same number.
+enum CommandId {
+    ID_GAME_START = 32768,
+    ID_GAME_AUTOSTART = 32769,
+    ID_GAME_PLAYERS = 32770,
+    ID_GAME_RULES = 32771,
+    ID_GAME_SCORE = 32772,
+    ID_BACK_SELECT = 32775,
+    ID_VIEW_BKCOLOR = 32776,
+    ID_VIEW_ANIMATION = 32777,
+    ID_VIEW_SORT = 32778,
+    ID_VIEW_HINT = 32779,
+    ID_EDIT_PASTE = 57637,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_HELP_INDEX = 57666,
+    ID_HELP_USING = 57668,
+    ID_HELP = 57670,         // help for the current context, F1
+    ID_DEFAULT_HELP = 57671, // opens the contents like ID_HELP_INDEX
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+
+// --- Pictures ---------------------------------------------------------------
+
+constexpr int IDB_CHECK_MARK = 250;
+constexpr int IDB_HOLE_MASK = 251;  // black card shape
+constexpr int IDB_SHAPE_MASK = 252; // white card shape
+constexpr int IDB_LOGO = 253;
+constexpr int IDB_FIRST_SUIT_ICON = 254; // 254 spade, 255 heart, 256 diamond, 257 club
+// Back slots 0 to 11 are pictures 300 to 311; the last slot can take a
+// pasted picture and shows 311 until it does.
+constexpr int IDB_FIRST_BACK = 300;
+constexpr int kCustomBackId = 11;
+constexpr int IDB_PLACEHOLDER_BACK = IDB_FIRST_BACK + kCustomBackId;
+constexpr int kFirstFaceId = 401; // card n's face is picture 401 + n
+
+// --- Dialog templates -------------------------------------------------------
+
+constexpr int IDD_ABOUT = 201;
+constexpr int IDD_CARD_BACK = 203;
+constexpr int IDD_PLAYER = 204;
+constexpr int IDD_LEAD = 205;
+constexpr int IDD_CHANGE_SUIT = 206;
+constexpr int IDD_SUIT = 207;
+constexpr int IDD_SCORE = 208;
+constexpr int IDD_ANIMATION = 230;

@@ -1,0 +1,308 @@
+// The window while a step runs: what a closed dialog leaves on the table,
+// paints served while cards glide, and the end asked for in the middle of a
+// glide (close box, exit command, signals) carried out once the step is over.
+#include "ProgramFixture.h"
+
+#include "resources/ResourceIds.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/ScoreDlg.h"
+#include "dialogs/SuitDlg.h"
+#include "table/PaintResources.h"
+#include "table/Painter.h"
+
+#include <QMessageBox>
+#include <QPainter>
+
+#include <csignal>
+
+namespace {
+
+struct GlideWindow : ProgramFixture {
+    // Quick computer seats and no glides until a test turns them on.
+    void StartAtHumansTurn()
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        QTest::keyClick(Frame(), Qt::Key_F2);
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    }
+
+    // The table as the game's state paints it, at the view's size.
+    QImage TableFromState() const
+    {
+        QImage image(View()->size(), QImage::Format_RGB32);
+        image.fill(program->Images().TableColor());
+        QPainter painter(&image);
+        PaintTable(painter, Doc(), program->Images());
+        return image;
+    }
+
+    // What a modal window covers of the view, in the view's coordinates.
+    QRect Covered(const QWidget& modal) const
+    {
+        const QRect frame = modal.frameGeometry();
+        return QRect(View()->mapFromGlobal(frame.topLeft()), frame.size()) & View()->rect();
+    }
+
+    // Stands for a window system that leaves a window's picture behind: the
+    // view's surface is spoiled where the window lies.
+    void SpoilUnder(const QWidget& modal) const
+    {
+        QPainter painter(&const_cast<QImage&>(View()->Surface()));
+        painter.fillRect(Covered(modal), QColor(255, 0, 255));
+    }
+};
+
+// The pixels where two pictures differ, outside the rectangle left out.
+int Differences(const QImage& a, const QImage& b, const QRect& area, const QRect& leftOut = {})
+{
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!leftOut.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+                ++differ;
+    return differ;
+}
+
+// Polls from the event loop and runs act once while a card glides: a window
+// that serves no events during a glide never runs it.
+class CGlideProbe {
+public:
+    CGlideProbe(const CZelView& view, std::function<bool()> ready, std::function<void()> act)
+    {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this, &view, ready = std::move(ready), act = std::move(act)] {
+            if (m_ran || !view.Gliding() || (ready && !ready()))
+                return;
+            m_ran = true;
+            act();
+        });
+        m_timer.start();
+    }
+    bool Ran() const { return m_ran; }
+
+private:
+    QTimer m_timer;
+    bool m_ran = false;
+};
+
+// Gives the human a card of the top card's rank, which lets them name the
+// suit, by swapping it with the hand's first card.
+CCard* GiveSuitNamer(CZelDoc& doc)
+{
+    const int rank = doc.Centre.TopCard()->Number % 13;
+    CCardPile& hand = doc.Human().Hand;
+    for (CCardPile* pile : {&doc.Deck, &doc.Seat(0).Hand, &doc.Seat(1).Hand, &doc.Seat(2).Hand}) {
+        for (int i = 0; i < pile->GetCount(); ++i) {
+            CCard* namer = pile->At(i);
+            if (namer->Number % 13 != rank || namer == doc.Deck.TopCard())
+                continue;
+            std::unique_ptr<CCard> taken = pile->RemoveCard(namer);
+            std::unique_ptr<CCard> given = hand.RemoveCard(hand.At(0));
+            given->bFaceUp = 0;
+            taken->bFaceUp = 1;
+            hand.AddCard(std::move(taken));
+            pile->AddCard(std::move(given));
+            return namer;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The suit chooser closes over the deck and the centre pile; the drawn card
+// then glides. Neither the glide's pictures nor the table afterwards may
+// show anything of the chooser, and the indicator shows the suit just named.
+TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    // The human needs a card on the centre pile to match.
+    for (int turn = 0; turn < 4 && Doc().Centre.IsEmpty(); ++turn) {
+        Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    }
+    ASSERT_FALSE(Doc().Centre.IsEmpty());
+    CCard* namer = GiveSuitNamer(Doc());
+    ASSERT_NE(namer, nullptr);
+    View()->RepaintNow();
+    const CCard* drawn = Doc().Deck.TopCard();
+    const int named = (Doc().CurSuit + 1) % 4;
+    App().Opt.AnimationSpeed = 3;
+
+    QRect covered;
+    bool chooserClosed = false;
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* chooser = qobject_cast<CSuitDlg*>(QApplication::activeModalWidget());
+        if (!chooser)
+            return;
+        covered = Covered(*chooser);
+        SpoilUnder(*chooser);
+        chooser->Button(3 - named)->click(); // spade, heart, diamond, club
+        chooserClosed = true;
+    });
+    answer.start();
+
+    // A picture of the drawn card's glide, and the table its state paints then.
+    QImage glidePicture, stateThen;
+    QRect cardThen;
+    CGlideProbe probe(*View(), [&] { return chooserClosed; }, [&] {
+        glidePicture = View()->Surface().copy();
+        stateThen = TableFromState();
+        cardThen = ToQRect(drawn->CardRect());
+    });
+    Click(Qt::LeftButton, OnCard(*namer));
+
+    ASSERT_TRUE(chooserClosed);
+    ASSERT_FALSE(covered.isEmpty());
+    EXPECT_EQ(Doc().CurSuit, named);
+    ASSERT_TRUE(probe.Ran()) << "no picture of the drawn card's glide was seen";
+    // Everything but the gliding card is the table as its state paints it:
+    // no remnant of the chooser, and the indicator with the new suit.
+    EXPECT_EQ(Differences(glidePicture, stateThen, glidePicture.rect(), cardThen), 0);
+    EXPECT_EQ(Differences(glidePicture, stateThen, ToQRect(Doc().SuitIndicatorRect())), 0);
+    EXPECT_EQ(Differences(View()->Surface(), TableFromState(), covered), 0);
+}
+
+// The score table and the match-end question close inside a step as well.
+TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const std::vector<std::pair<const char*, std::function<void()>>> modals{
+        {"suit chooser", [this] { View()->ChooseSuit(); }},
+        {"score table", [this] { View()->ShowScores(); }},
+        {"match-end question", [this] { View()->AskPlayAgain("x"); }},
+    };
+    for (const auto& [name, open] : modals) {
+        SCOPED_TRACE(name);
+        QRect covered;
+        QTimer answer;
+        answer.setInterval(10);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            covered = Covered(*modal);
+            SpoilUnder(*modal);
+            AnswerModal();
+        });
+        answer.start();
+        open();
+        ASSERT_FALSE(covered.isEmpty());
+        EXPECT_EQ(Differences(View()->Surface(), TableFromState(), covered), 0);
+    }
+}
+
+// While cards glide the window serves its paints; a command that arrives
+// then is not run inside the step.
+TEST_F(GlideWindow, PaintsAreServedWhileACardGlides)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    App().Opt.AnimationSpeed = 3;
+    int paintsInGlide = 0;
+    struct PaintCounter : QObject {
+        const CZelView* view = nullptr;
+        int* count = nullptr;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && view->Gliding())
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.view = View();
+    counter.count = &paintsInGlide;
+    View()->installEventFilter(&counter);
+
+    const int sort = App().Opt.bSort;
+    CGlideProbe probe(*View(), {}, [this] {
+        View()->update(); // as when a window in front of it goes away
+        program->OnCommand(ID_VIEW_SORT);
+    });
+    const unsigned moveNo = Doc().MoveNo;
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    View()->removeEventFilter(&counter);
+    ASSERT_TRUE(probe.Ran()) << "no event was served during the glide";
+    EXPECT_GT(paintsInGlide, 0);
+    EXPECT_EQ(App().Opt.bSort, sort);
+    EXPECT_EQ(Doc().MoveNo, moveNo + 1);
+}
+
+// The end asked for in the middle of a glide, by the human's move or by a
+// computer's, comes once that step is over: nothing is lost, no other step
+// begins, and the settings are written as the exit command writes them.
+TEST_F(GlideWindow, EndAskedForDuringAGlideFollowsTheStep)
+{
+    const std::vector<std::pair<const char*, std::function<void(GlideWindow&)>>> ends{
+        {"close box", [](GlideWindow& t) { t.Frame()->close(); }},
+        {"exit command", [](GlideWindow& t) { t.program->OnCommand(ID_APP_EXIT); }},
+        {"SIGTERM", [](GlideWindow&) { std::raise(SIGTERM); }},
+        {"SIGINT", [](GlideWindow&) { std::raise(SIGINT); }},
+        {"SIGHUP", [](GlideWindow&) { std::raise(SIGHUP); }},
+    };
+    for (const auto& [name, askEnd] : ends) {
+        for (bool humanMoves : {true, false}) {
+            SCOPED_TRACE(std::string(name) + (humanMoves ? ", the human's move" : ", a computer's move"));
+            ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+            if (!humanMoves)
+                Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+            App().Opt.AnimationSpeed = 3;
+
+            unsigned moveInGlide = 0;
+            bool stepAtEnd = true;
+            unsigned moveAtEnd = 0;
+            struct CloseWatch : QObject {
+                std::function<void()> seen;
+                bool eventFilter(QObject*, QEvent* event) override
+                {
+                    if (event->type() == QEvent::Close)
+                        seen();
+                    return false;
+                }
+            } watch;
+            // Object filters see the close only once the program lets it through.
+            watch.seen = [&] {
+                stepAtEnd = Doc().InStep();
+                moveAtEnd = Doc().MoveNo;
+            };
+            Frame()->installEventFilter(&watch);
+            CGlideProbe probe(*View(), {}, [&] {
+                moveInGlide = Doc().MoveNo;
+                askEnd(*this);
+                EXPECT_FALSE(program->Ended()) << "ended inside the step";
+            });
+            if (humanMoves)
+                Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+            EXPECT_TRUE(WaitUntil([&] { return program->Ended(); }, 10000)) << "the end never came";
+            ASSERT_TRUE(probe.Ran());
+            EXPECT_FALSE(stepAtEnd);
+            EXPECT_EQ(moveAtEnd, moveInGlide + 1);
+            EXPECT_TRUE(store->Has("Bars", "State"));
+            EXPECT_TRUE(store->Has("Players", "Player4"));
+            EXPECT_EQ(store->ReadInt("View", "AnimationSpeed", -1), 3);
+            program.reset();
+        }
+    }
+}
+
+// Between steps a signal ends the program at once; a dialog that a command
+// opened is cancelled first.
+TEST_F(GlideWindow, SignalBetweenStepsEndsAtOnceCancellingACommandsDialog)
+{
+    for (bool dialogOpen : {false, true}) {
+        SCOPED_TRACE(dialogOpen ? "a dialog open" : "nothing open");
+        ASSERT_NO_FATAL_FAILURE(Start());
+        App().Opt.ThinkingTime = 4;
+        if (dialogOpen) {
+            QTimer::singleShot(50, [] { std::raise(SIGTERM); });
+            program->OnCommand(ID_VIEW_ANIMATION);
+        } else {
+            std::raise(SIGTERM);
+        }
+        EXPECT_TRUE(WaitUntil([&] { return program->Ended(); }, 5000));
+        EXPECT_EQ(store->ReadInt("View", "ThinkingTime", -1), 4);
+        EXPECT_TRUE(store->Has("Bars", "State"));
+        program.reset();
+    }
+}

@@ -1,0 +1,90 @@
+// The real program ended by a signal (a kill, Ctrl+C, the terminal closed)
+// ends as its exit command ends it: the settings file is written.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+// Whether the process has its own handler for signo (the SigCgt mask of its
+// status), that is whether the program is far enough to take the signal.
+bool Catches(qint64 pid, int signo)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (!line.startsWith("SigCgt:"))
+            continue;
+        const qulonglong mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
+        return (mask >> (signo - 1)) & 1U;
+    }
+    return false;
+}
+
+struct SignalCase {
+    int signo;
+    const char* name;
+};
+
+inline void PrintTo(const SignalCase& c, std::ostream* os) { *os << c.name; }
+
+class EndSignal : public ::testing::TestWithParam<SignalCase> {};
+
+} // namespace
+
+TEST_P(EndSignal, EndsTheGameWritingTheSettings)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString folder = home.path() + "/config/Tobrenn";
+    const QString settings = folder + "/Zelvine.conf";
+    QDir().mkpath(folder);
+    {
+        // Out of range: read as 10, and written back so only by a real end.
+        QFile conf(settings);
+        ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+        conf.write("[View]\nThinkingTime=99\n");
+    }
+
+    QProcess game;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
+    game.setProcessEnvironment(env);
+    game.start(ZELVINE_BINARY, {});
+    ASSERT_TRUE(game.waitForStarted());
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!Catches(game.processId(), GetParam().signo) && waited.elapsed() < 60000 &&
+           game.state() == QProcess::Running)
+        QThread::msleep(20);
+    ASSERT_TRUE(Catches(game.processId(), GetParam().signo)) << "the program never took the signal";
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(game.processId()), GetParam().signo), 0);
+    ASSERT_TRUE(game.waitForFinished(20000)) << "the program did not end";
+    const std::string errors = QString::fromLocal8Bit(game.readAllStandardError()).right(4000).toStdString();
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit) << errors;
+    EXPECT_EQ(game.exitCode(), 0) << errors;
+
+    QSettings stored(settings, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 10);
+    EXPECT_EQ(stored.value("Players/Player4").toString(), "わたし");
+    EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndSignal,
+                         ::testing::Values(SignalCase{SIGTERM, "SIGTERM"}, SignalCase{SIGINT, "SIGINT"},
+                                           SignalCase{SIGHUP, "SIGHUP"}),
+                         [](const auto& info) { return std::string(info.param.name); });
