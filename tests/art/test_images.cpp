@@ -1,6 +1,7 @@
 #include "resources/art/CardImages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +28,18 @@ MaskRow RowRule(int row)
 {
     const int fromEdge = std::min(row, 95 - row);
     return kMaskRows[std::min(fromEdge, 4)];
+}
+
+// Every file below a folder, by its path from there ("en/311.png"), sorted.
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -126,7 +139,7 @@ TEST(CardImages, BacksDifferFromEachOther)
 }
 
 // The generator run now must give the very bytes embedded at build time,
-// at every scale built.
+// at every scale built, the other languages' pictures included.
 TEST(ArtGenerator, SameBytesEveryRun)
 {
     QTemporaryDir dir;
@@ -144,9 +157,10 @@ TEST(ArtGenerator, SameBytesEveryRun)
         ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
         const QString embeddedDir = QStringLiteral(":/art/") + folder;
-        const QStringList embedded = QDir(embeddedDir).entryList(QDir::Files, QDir::Name);
-        const QStringList written = QDir(dir.filePath(folder)).entryList(QDir::Files, QDir::Name);
+        const QStringList embedded = FilesUnder(embeddedDir);
+        const QStringList written = FilesUnder(dir.filePath(folder));
         ASSERT_EQ(written, embedded) << folder.toStdString();
+        EXPECT_TRUE(embedded.contains(QStringLiteral("en/311.png"))) << folder.toStdString();
         for (const QString& name : embedded) {
             QFile a(embeddedDir + u'/' + name);
             QFile b(dir.filePath(folder + u'/' + name));

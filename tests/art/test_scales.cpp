@@ -8,6 +8,10 @@
 #include "table/Animation.h"
 #include "table/Painter.h"
 #include "tests/support/FakeUi.h"
+#include "translations/UiLanguage.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 #include <cmath>
 
@@ -83,6 +87,51 @@ TEST(CardImages, ScalesNotBuiltAreDrawnWhenAsked)
     EXPECT_EQ(face.size(), QSize(124, 168));
     EXPECT_EQ(face.devicePixelRatio(), 1.75);
     EXPECT_EQ(face, artgen::MaskedCard(artgen::Face(0, 1.75), artgen::ShapeMask(1.75)));
+}
+
+// The pictures with words come in the language in use at every scale, the
+// built ones from their own folder and the others drawn when asked for;
+// the language is taken before the scale, and a picture without words is
+// the same in every language.
+struct TranslatedArt : ::testing::Test {
+    void SetUp() override { UiLanguage::Use(*QCoreApplication::instance(), QStringLiteral("en")); }
+    void TearDown() override
+    {
+        UiLanguage::Use(*QCoreApplication::instance(), QString::fromLatin1(UiLanguage::kNative));
+    }
+    static QImage Japanese(const QString& name, qreal scale)
+    {
+        UiLanguage::Use(*QCoreApplication::instance(), QString::fromLatin1(UiLanguage::kNative));
+        QImage image = LoadImage(name, scale);
+        UiLanguage::Use(*QCoreApplication::instance(), QStringLiteral("en"));
+        return image;
+    }
+};
+
+TEST_F(TranslatedArt, EnglishPicturesAtEveryScale)
+{
+    std::vector<qreal> scales(std::begin(kBuiltScales), std::end(kBuiltScales));
+    scales.push_back(1.75);
+    for (qreal scale : scales) {
+        for (const char* id : {"311", "253"}) {
+            const QString name = QString::fromLatin1(id);
+            const QString where = QStringLiteral("%1 at %2").arg(name).arg(scale);
+            const QImage english = LoadImage(name, scale);
+            ASSERT_FALSE(english.isNull()) << where.toStdString();
+            EXPECT_EQ(english.devicePixelRatio(), scale) << where.toStdString();
+            EXPECT_EQ(english.size(), Japanese(name, scale).size()) << where.toStdString();
+            EXPECT_TRUE(english != Japanese(name, scale)) << where.toStdString();
+            // What the generator draws for the English name, built or not.
+            EXPECT_TRUE(english.convertToFormat(QImage::Format_RGB32) ==
+                        artgen::Generate(QStringLiteral("en/") + name, scale).convertToFormat(QImage::Format_RGB32))
+                << where.toStdString();
+            if (IsBuiltScale(scale)) {
+                EXPECT_TRUE(QFile::exists(ImageResourcePath(QStringLiteral("en/") + name, scale)))
+                    << where.toStdString();
+            }
+        }
+        EXPECT_TRUE(LoadImage(401, scale) == Japanese(QStringLiteral("401"), scale)) << scale;
+    }
 }
 
 // A card at any position lands on whole device pixels: through the hole
