@@ -187,11 +187,11 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
         CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
         ::AnimateTo(surface, card, dest, frames, m_host.Images());
     }
-    if (m_sizePending) {
+    // The landed card is in no pile until the step places it, so the new
+    // layout is painted by the step's next drawing or the next paint,
+    // which find it there.
+    if (m_sizePending)
         ApplySize();
-        PaintDirty();
-        ShowNow(rect());
-    }
 }
 
 void CZelView::InvalidateRect(const CRect& r)

@@ -239,6 +239,29 @@ TEST_F(GlideWindow, PaintsAreServedWhileACardGlides)
     EXPECT_EQ(Doc().MoveNo, moveNo + 1);
 }
 
+// A size met during a glide is taken once the card has landed, and the
+// table then shows every card where the new layout puts it, the card that
+// was gliding included.
+TEST_F(GlideWindow, ResizedDuringAGlideTheLandedCardShowsInTheNewLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    App().Opt.AnimationSpeed = 3;
+    const QSize before = View()->size();
+    QSize sizeInGlide;
+    CGlideProbe probe(*View(), {}, [&] {
+        Frame()->resize(Frame()->size() + QSize(60, 40));
+        QCoreApplication::processEvents();
+        sizeInGlide = View()->Surface().deviceIndependentSize().toSize();
+    });
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_TRUE(probe.Ran()) << "no glide was seen";
+    EXPECT_EQ(sizeInGlide, before) << "the surface changed under the glide";
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    ASSERT_NE(View()->size(), before);
+    QTest::qWait(20);
+    EXPECT_EQ(Differences(View()->Surface(), TableFromState(), View()->rect()), 0);
+}
+
 // The end asked for in the middle of a glide, by the human's move or by a
 // computer's, comes once that step is over: nothing is lost, no other step
 // begins, and the settings are written as the exit command writes them.
