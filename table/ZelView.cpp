@@ -58,8 +58,9 @@ void CZelView::ApplySize()
     update();
 }
 
-// A window moved to a screen of another scale is painted anew, so the
-// paint is where the new scale shows first.
+// A surface of the view's device pixels at the screen's scale, with the
+// pictures taken again when the scale is new; the whole table is painted
+// anew on it.
 void CZelView::FitSurface()
 {
     const qreal ratio = devicePixelRatioF();
@@ -77,9 +78,9 @@ void CZelView::paintEvent(QPaintEvent* event)
     // with: under a gliding card the surface holds the glide's own picture,
     // and a new scale is taken, like a new size, once the card has landed.
     const bool newScale = !qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF());
-    if (m_gliding)
+    if (m_gliding) {
         m_sizePending |= newScale;
-    else {
+    } else {
         if (newScale)
             FitSurface();
         PaintDirty();
