@@ -5,7 +5,7 @@
 #include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
-#include "engine/StatusTexts.h"
+#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>

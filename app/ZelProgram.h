@@ -1,8 +1,11 @@
 #pragma once
 
-#include "engine/AppState.h"
 #include "app/HelpWindow.h"
+#include "app/StatusPanes.h"
 #include "app/TurnTimer.h"
+#include "engine/AppState.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "table/ZelView.h"
 
 #include <QObject>
@@ -21,8 +24,10 @@ class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
-// the document, the main window with its view, and the turn driver.
-class CZelProgram : public QObject, public CViewHost {
+// the document, the main window with its view, and the turn driver. It
+// answers the game's questions and keeps the frame (status bar, caption,
+// cursor, sound) in step with the game's events; the view shows the table.
+class CZelProgram : public QObject, public CViewHost, public CGameQuestions, public CGameEvents {
     Q_OBJECT
 public:
     // seed: the pack's seed; the calendar time when none is given.
@@ -47,14 +52,20 @@ public:
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
 
-    // The table view's host
-    void SetPaneText(int pane, const std::string& text) override;
-    void UpdateStatusBarNow() override;
-    void SetDocTitle(const std::string& title) override;
-    QString Caption() const override;
-    void RequestClose() override;
     // The one place the score table opens: the score command and the end of a deal.
-    void ShowScoreTable() override;
+    void ShowScoreTable();
+
+    // The game's questions
+    int ChooseSuit() override;
+    void ShowScores() override { ShowScoreTable(); }
+    bool AskPlayAgain(int winner) override;
+    void PostExit() override;
+
+    // The game's events, for the frame
+    void DealStarting(unsigned dealNo) override;
+    void DealDealt() override;
+    void SuitNamed(int seat, int suit) override;
+    void IllegalPlay(int seat, const CCard& card) override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -103,6 +114,10 @@ private:
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
     std::unique_ptr<CZelDoc> m_doc;
+    // The frame, the status bar and the view hear the game, in that order.
+    CGameEventList m_events;
+    std::unique_ptr<CStatusPanes> m_panes;
+    bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;

@@ -1,16 +1,15 @@
 #include "table/ZelView.h"
 
 #include "cards/Card.h"
-#include "dialogs/SuitDlg.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
 #include "resources/ResourceIds.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -21,19 +20,11 @@
 #include <chrono>
 #include <functional>
 
-namespace {
-
-QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-} // namespace
-
 CZelView::CZelView(CViewHost& host) : m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
 }
-
-CSize CZelView::ClientSize() const { return {width(), height()}; }
 
 // --- Painting -------------------------------------------------------------
 
@@ -258,16 +249,7 @@ void CZelView::Paste()
     UpdateAllViews();
 }
 
-// --- Status, cursor, sound ------------------------------------------------
-
-void CZelView::SetPaneText(int pane, const std::string& text) { m_host.SetPaneText(pane, text); }
-void CZelView::UpdateStatusBar() { m_host.UpdateStatusBarNow(); }
-void CZelView::SetTitle(const std::string& title) { m_host.SetDocTitle(title); }
-void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
-void CZelView::Beep(BeepKind) { QApplication::beep(); }
-
-// --- Questions ------------------------------------------------------------
+// --- Modal windows --------------------------------------------------------
 
 // The window system may leave a closed window's picture on the table
 // until the table is painted there again, and the step goes on without
@@ -286,21 +268,80 @@ int CZelView::RunModal(QDialog& dialog)
     return result;
 }
 
-int CZelView::ChooseSuit()
+// --- The game's events -----------------------------------------------------
+
+int CZelView::GlideFrames() const { return 8 * m_host.State().Opt.AnimationSpeed; }
+
+bool CZelView::GlidesDeal(unsigned dealNo) const { return dealNo != 1 && GlideFrames() > 0; }
+
+// A deal dealt card by card starts from the gathered table, shown whole.
+void CZelView::DealStarting(unsigned dealNo)
 {
-    CSuitDlg dialog(window());
-    RunModal(dialog);
-    return dialog.ChosenSuit();
+    m_dealing = true;
+    m_dealGlides = GlidesDeal(dealNo);
+    if (m_dealGlides)
+        RepaintNow();
 }
 
-void CZelView::ShowScores() { m_host.ShowScoreTable(); }
-
-bool CZelView::AskPlayAgain(const std::string& message)
+// A deal laid out at once is shown in one picture.
+void CZelView::DealDealt()
 {
-    QMessageBox box(QMessageBox::Information, m_host.Caption(), Text(message),
-                    QMessageBox::Yes | QMessageBox::No, window());
-    box.setTextFormat(Qt::PlainText); // the message carries a player's name
-    return RunModal(box) == QMessageBox::Yes;
+    const bool laidOut = m_dealing && !m_dealGlides;
+    m_dealing = false;
+    m_dealGlides = false;
+    if (laidOut)
+        RepaintNow();
 }
 
-void CZelView::PostExit() { m_host.RequestClose(); }
+// The pile the card left is painted without it, then the card glides. While
+// a deal is dealt the deck is painted only every eighth card: its picture
+// changes little from one card to the next.
+void CZelView::CardMoving(const CCard& card, const CCardPile& from, const CCardPile& to)
+{
+    m_glided = false;
+    if (m_dealing && !m_dealGlides)
+        return;
+    if (!m_dealing || from.GetCount() % 8 == 7)
+        DrawPile(from, true);
+    const int frames = GlideFrames();
+    if (frames < 1)
+        return;
+    // The card itself does not move: the rules place it once it has landed.
+    CCard glider(card.Number, card.FaceID);
+    glider.bFaceUp = card.bFaceUp;
+    glider.Pos = card.Pos;
+    AnimateTo(glider, to.NextCardPos(), frames);
+    m_glided = true;
+}
+
+// A card that glided is shown where it landed; one that did not is painted
+// there now. A deal laid out at once is painted when it is dealt.
+void CZelView::CardMoved(const CCard&, const CCardPile&, const CCardPile& to)
+{
+    if (!m_dealing && !m_glided)
+        DrawPile(to, false);
+}
+
+void CZelView::HandChanged(int seat, HandChange)
+{
+    if (!m_dealing || m_dealGlides)
+        DrawPile(m_doc->Seat(seat).Hand, false);
+}
+
+void CZelView::OwnPileLaidOut(int seat, const CRect& before)
+{
+    InvalidateRect(before.United(m_doc->Seat(seat).OwnPile.GetPileRect(false)));
+}
+
+void CZelView::TurnBegins(int, unsigned) { DrawSuitIndicator(); }
+
+// The suit the player has just named shows at once, before the drawn card
+// glides over the indicator; a computer's shows when the next turn begins.
+void CZelView::SuitNamed(int seat, int)
+{
+    if (!m_doc->Seat(seat).bComputer)
+        DrawSuitIndicator();
+}
+
+// The penalty cards are shown face up, the human's row narrowed.
+void CZelView::DealEnded(unsigned) { UpdateAllViews(); }

@@ -7,7 +7,7 @@
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
-#include "engine/StatusTexts.h"
+#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 #include "translations/UiLanguage.h"
 

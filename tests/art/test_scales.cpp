@@ -7,7 +7,7 @@
 #include "resources/art/CardImages.h"
 #include "table/Animation.h"
 #include "table/Painter.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 #include "translations/UiLanguage.h"
 
 #include <QCoreApplication>
@@ -175,9 +175,10 @@ namespace {
 struct ScaledTable : ::testing::Test {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 5};
+    CZelDoc doc{app, store, events, questions, clock, 5};
 
     ScaledTable()
     {

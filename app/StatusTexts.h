@@ -8,7 +8,8 @@
 #include <string>
 #include <string_view>
 
-// The status bar's texts: pane 2 names a seat, pane 1 counts the moves.
+// The frame's texts: the status bar's (pane 2 names a seat, pane 1 counts
+// the moves), the caption's and the match-end question's.
 namespace StatusTexts {
 
 constexpr int kPaneMoveNo = 1;
@@ -82,6 +83,9 @@ private:
     std::array<Seat, 4> m_seats; // one a seat
     std::string m_moveNo;
 };
+// The document's title in the caption: the number of the deal.
+inline std::string DealTitle(unsigned dealNo) { return "#" + std::to_string(dealNo); }
+
 inline std::string WinsPlayAgain(const std::string& name)
 {
     return StringTable::FormatMessage(LoadString(IDS_WINS_AGAIN), name);
