@@ -1,11 +1,9 @@
 #include "app/MainFrame.h"
 
 #include "resources/ResourceIds.h"
-#include "cards/Card.h"
-#include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
-#include "app/StatusTexts.h"
+#include "app/PaneTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -47,55 +45,12 @@ QLabel* MakePane(QWidget* parent, const QString& text)
     return pane;
 }
 
-struct CharRange {
-    char32_t first, last;
-    int bytes; // in Shift-JIS
-};
-// ASCII and half-width katakana take one byte; of the two-byte characters a
-// name is typed with, kana and the full-width forms (a Japanese font draws
-// its ideographs as wide as its kana).
-constexpr CharRange kNameChars[] = {
-    {0x20, 0x7E, 1}, {0xFF61, 0xFF9F, 1}, {0x3041, 0x3096, 2}, {0x30A1, 0x30FC, 2}, {0xFF01, 0xFF5E, 2},
-};
-
-// Everything panes 1 and 2 can be given to show, as they write it: each
-// move number of a deal; each name of the players dialog's full length made
-// of one character, as the seat to move and as the leader. Whole texts are measured, since
-// a run of characters is not as wide as its characters one by one.
-std::vector<QString> PaneTexts(int pane)
-{
-    std::vector<QString> texts;
-    if (pane == 1) {
-        for (int move = 1; move <= kCardCount; ++move)
-            texts.push_back(Text(StatusTexts::MoveNo(static_cast<unsigned>(move))));
-        return texts;
-    }
-    for (const CharRange& range : kNameChars) {
-        for (char32_t c = range.first; c <= range.last; ++c) {
-            const QString name = QString::fromUcs4(&c, 1).repeated(CPlayerDlg::kNameLimit / range.bytes);
-            const std::string utf8 = name.toStdString();
-            texts.push_back(Text(StatusTexts::ToMove(utf8)));
-            texts.push_back(Text(StatusTexts::Leads(utf8)));
-        }
-    }
-    return texts;
-}
-
 // The pane holds the widest of its texts, frame and indent included, in the
 // font it shows them with, and is never narrower than its measure in
 // average character widths.
 int PaneWidth(QLabel& label, int pane, int avgCharWidth)
 {
-    const QFontMetrics fm = label.fontMetrics();
-    QString widest;
-    int widestAdvance = -1;
-    for (const QString& text : PaneTexts(pane)) {
-        if (const int advance = fm.horizontalAdvance(text); advance > widestAdvance) {
-            widest = text;
-            widestAdvance = advance;
-        }
-    }
-    label.setText(widest);
+    label.setText(PaneTexts::Widest(label.font(), pane));
     const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
     label.clear();
     return width;
