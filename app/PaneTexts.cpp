@@ -37,44 +37,38 @@ void AddSeatTexts(std::vector<QString>& texts, const QString& name)
     texts.push_back(Text(StatusTexts::Leads(utf8)));
 }
 
-QString Every(const CharRange& range)
-{
-    QString all;
-    for (char32_t c = range.first; c <= range.last; ++c)
-        all += QString::fromUcs4(&c, 1);
-    return all;
-}
+// A range's characters shaped once as one line: whether a font that draws
+// them adjusts the space between pairs of glyphs, and the first of the
+// largest advance. Without kerning, a run of characters is exactly as wide
+// as its characters one by one, and each advance is where the next
+// character starts.
+struct RangeMeasure {
+    bool kerns = false;
+    char32_t widest = 0;
+};
 
-// Whether a font that draws these characters adjusts the space between
-// pairs of glyphs. Without that, a run of characters is exactly as wide as
-// its characters one by one.
-bool DrawnWithKerning(const QFont& font, const QString& chars)
+RangeMeasure MeasureRange(const QFont& font, const CharRange& range)
 {
+    QString chars; // every range lies in the Basic Multilingual Plane
+    for (char32_t c = range.first; c <= range.last; ++c)
+        chars += QChar(static_cast<char16_t>(c));
     QTextLayout layout(chars, font);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
+    RangeMeasure measure{false, range.first};
     for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont drawn = run.rawFont();
-        if (!drawn.fontTable("kern").isEmpty() || !drawn.fontTable("GPOS").isEmpty())
-            return true;
+        measure.kerns |= !drawn.fontTable("kern").isEmpty() || !drawn.fontTable("GPOS").isEmpty();
     }
-    return false;
-}
-
-// The first character of the range with the largest advance: one glyph
-// advance each, no shaping. Every range lies in the Basic Multilingual Plane.
-char32_t WidestChar(const QFontMetricsF& fm, const CharRange& range)
-{
-    char32_t widest = range.first;
     qreal widestAdvance = -1;
-    for (char32_t c = range.first; c <= range.last; ++c) {
-        if (const qreal advance = fm.horizontalAdvance(QChar(static_cast<char16_t>(c))); advance > widestAdvance) {
-            widest = c;
+    for (int i = 0; i < chars.size(); ++i) {
+        if (const qreal advance = line.cursorToX(i + 1) - line.cursorToX(i); advance > widestAdvance) {
+            measure.widest = range.first + static_cast<char32_t>(i);
             widestAdvance = advance;
         }
     }
-    return widest;
+    return measure;
 }
 
 // The texts of pane 2 one of which is the widest. Where the range's fonts
@@ -84,14 +78,13 @@ char32_t WidestChar(const QFontMetricsF& fm, const CharRange& range)
 // character before it); where they kern, every name of the range.
 std::vector<QString> SeatTextsToMeasure(const QFont& font)
 {
-    const QFontMetricsF fm(font);
     std::vector<QString> texts;
     for (const CharRange& range : kNameChars) {
-        if (DrawnWithKerning(font, Every(range))) {
+        if (const RangeMeasure measure = MeasureRange(font, range); !measure.kerns) {
+            AddSeatTexts(texts, Name(measure.widest, range));
+        } else {
             for (char32_t c = range.first; c <= range.last; ++c)
                 AddSeatTexts(texts, Name(c, range));
-        } else {
-            AddSeatTexts(texts, Name(WidestChar(fm, range), range));
         }
     }
     return texts;
