@@ -28,6 +28,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -59,7 +60,9 @@ bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
-    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor,
+                                                 screen ? screen->devicePixelRatio() : 1.0);
 
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.
@@ -73,7 +76,10 @@ bool CZelProgram::InitInstance()
     m_events.Add(*m_panes);
     m_events.Add(*m_view);
     m_events.Add(m_keeper);
-    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
+    std::vector<QImage> strips;
+    for (qreal scale : kBuiltScales)
+        strips.push_back(LoadImage(IDR_MAINFRAME, scale));
+    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, strips, m_view);
     m_frame->setWindowIcon(LoadAppIcon());
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
