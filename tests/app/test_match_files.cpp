@@ -2,6 +2,7 @@
 // match and is kept aside; a failed write leaves the previous file whole.
 #include "app/MatchFiles.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/FileFaults.h"
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
@@ -19,30 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Writes beyond this many bytes fail, as on a full disk, for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 struct MatchFiles : ::testing::Test {
     QTemporaryDir dir;
@@ -66,17 +43,8 @@ struct MatchFiles : ::testing::Test {
             doc.PlayCard(nullptr, 1);
     }
 
-    static void Put(const QString& path, const QByteArray& bytes)
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray Contents(const QString& path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
+    static void Put(const QString& path, const QByteArray& bytes) { PutFile(path, bytes); }
+    static QByteArray Contents(const QString& path) { return FileContents(path); }
     QStringList Aside() const
     {
         return QDir(dir.path()).entryList({QStringLiteral("*.bad-*")}, QDir::AllEntries | QDir::System);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/FileFaults.h"
+
 #include "app/QtSettingsStore.h"
 #include "engine/AppState.h"
 
@@ -19,17 +21,8 @@ struct SettingsFile : ::testing::Test {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Zelvine.conf"));
 
-    static void Put(const QString& file, const QByteArray& bytes)
-    {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
-    }
-    static QByteArray Contents(const QString& file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
+    static void Put(const QString& file, const QByteArray& bytes) { PutFile(file, bytes); }
+    static QByteArray Contents(const QString& file) { return FileContents(file); }
     // Leaves a file written by the store itself, so later checks see real
     // QSettings output as the previous contents.
     void SaveThinkingTime(int value)

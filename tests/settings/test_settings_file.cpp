@@ -3,6 +3,7 @@
 #include "engine/ZelDoc.h"
 #include "tests/settings/SettingsFileFixture.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/FileFaults.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,34 +23,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace {
-
-// Writes beyond this many bytes fail, as on a full disk, for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
-} // namespace
 
 TEST_F(SettingsFile, TextsSurviveTheFileUnchanged)
 {
