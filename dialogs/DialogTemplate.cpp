@@ -127,73 +127,18 @@ const CDialogControl* CDialogTemplate::Control(int id) const
     return it == Controls.end() ? nullptr : &*it;
 }
 
-CTemplateParse ParseTemplates(std::string_view text)
-{
-    CTemplateParse result;
-    std::optional<CDialogTemplate> open;
-    int lineNo = 0;
-    auto fail = [&](const std::string& what) {
-        result.Errors.push_back("line " + std::to_string(lineNo) + ": " + what);
-    };
-    while (!text.empty()) {
-        ++lineNo;
-        const std::string_view line = StringTable::TakeLine(text);
-        const auto words = SplitWords(line);
-        if (!words) {
-            fail("unclosed quote");
-            continue;
-        }
-        if (words->empty() || words->front().Text.starts_with('#'))
-            continue;
-        const auto& w = *words;
-        const std::string& key = w[0].Text;
-        if (key == "dialog") {
-            if (open)
-                fail("dialog inside dialog " + std::to_string(open->Id));
-            open.emplace();
-            if (w.size() != 3 || !w[2].Quoted || !ReadInts(w, 1, {&open->Id}))
-                fail("expected: dialog <id> \"<caption>\"");
-            else
-                open->Caption = w[2].Text;
-        } else if (!open) {
-            fail("'" + key + "' outside a dialog");
-        } else if (key == "font") {
-            if (w.size() != 3 || !w[2].Quoted || !ReadInts(w, 1, {&open->PointSize}))
-                fail("expected: font <points> \"<face>\"");
-            else
-                open->Face = w[2].Text;
-        } else if (key == "size") {
-            if (w.size() != 3 || !ReadInts(w, 1, {&open->Cx, &open->Cy}))
-                fail("expected: size <cx> <cy>");
-        } else if (key == "style") {
-            open->Styles = Rest(w, 1);
-        } else if (key == "control") {
-            if (auto control = ReadControl(w))
-                open->Controls.push_back(std::move(*control));
-            else
-                fail("expected: control <id> <kind> <x> <y> <cx> <cy> \"<text>\" <style>...");
-        } else if (key == "end") {
-            if (open->PointSize <= 0 || open->Cx <= 0 || open->Cy <= 0)
-                fail("dialog " + std::to_string(open->Id) + " lacks its font or size");
-            result.Templates.push_back(std::move(*open));
-            open.reset();
-        } else {
-            fail("unknown keyword '" + key + "'");
-        }
-    }
-    if (open)
-        fail("dialog " + std::to_string(open->Id) + " has no end");
-    return result;
-}
+namespace {
 
-CLayoutParse ParseLayouts(std::string_view text)
+// The shape both data files share: blocks from "dialog <id> ..." to "end",
+// one keyword a line, '#' comments. begin reads a block's first line into
+// it, line any other keyword (false: unknown), end takes the whole block.
+// A malformed line is reported with its number and skipped.
+template <class Block, class Begin, class Line, class End>
+void ReadBlocks(std::string_view text, std::vector<std::string>& errors, Begin begin, Line line, End end)
 {
-    CLayoutParse result;
-    std::optional<CDialogLayout> open;
+    std::optional<Block> open;
     int lineNo = 0;
-    auto fail = [&](const std::string& what) {
-        result.Errors.push_back("line " + std::to_string(lineNo) + ": " + what);
-    };
+    auto fail = [&](const std::string& what) { errors.push_back("line " + std::to_string(lineNo) + ": " + what); };
     while (!text.empty()) {
         ++lineNo;
         const auto words = SplitWords(StringTable::TakeLine(text));
@@ -209,28 +154,87 @@ CLayoutParse ParseLayouts(std::string_view text)
             if (open)
                 fail("dialog inside dialog " + std::to_string(open->Id));
             open.emplace();
-            if (w.size() != 2 || !ReadInts(w, 1, {&open->Id}))
-                fail("expected: dialog <id>");
+            begin(w, *open, fail);
         } else if (!open) {
             fail("'" + key + "' outside a dialog");
-        } else if (key == "size") {
-            if (w.size() != 3 || !ReadInts(w, 1, {&open->Cx, &open->Cy}) || open->Cx <= 0 || open->Cy <= 0)
-                fail("expected: size <cx> <cy>");
-        } else if (key == "place") {
-            CControlPlace place;
-            if (w.size() != 6 || !ReadInts(w, 1, {&place.Id, &place.X, &place.Y, &place.Cx, &place.Cy}))
-                fail("expected: place <id> <x> <y> <cx> <cy>");
-            else
-                open->Places.push_back(place);
         } else if (key == "end") {
-            result.Layouts.push_back(std::move(*open));
+            end(std::move(*open), fail);
             open.reset();
-        } else {
+        } else if (!line(key, w, *open, fail)) {
             fail("unknown keyword '" + key + "'");
         }
     }
     if (open)
         fail("dialog " + std::to_string(open->Id) + " has no end");
+}
+
+} // namespace
+
+CTemplateParse ParseTemplates(std::string_view text)
+{
+    CTemplateParse result;
+    ReadBlocks<CDialogTemplate>(
+        text, result.Errors,
+        [](const auto& w, CDialogTemplate& open, const auto& fail) {
+            if (w.size() != 3 || !w[2].Quoted || !ReadInts(w, 1, {&open.Id}))
+                fail("expected: dialog <id> \"<caption>\"");
+            else
+                open.Caption = w[2].Text;
+        },
+        [](const std::string& key, const auto& w, CDialogTemplate& open, const auto& fail) {
+            if (key == "font") {
+                if (w.size() != 3 || !w[2].Quoted || !ReadInts(w, 1, {&open.PointSize}))
+                    fail("expected: font <points> \"<face>\"");
+                else
+                    open.Face = w[2].Text;
+            } else if (key == "size") {
+                if (w.size() != 3 || !ReadInts(w, 1, {&open.Cx, &open.Cy}))
+                    fail("expected: size <cx> <cy>");
+            } else if (key == "style") {
+                open.Styles = Rest(w, 1);
+            } else if (key == "control") {
+                if (auto control = ReadControl(w))
+                    open.Controls.push_back(std::move(*control));
+                else
+                    fail("expected: control <id> <kind> <x> <y> <cx> <cy> \"<text>\" <style>...");
+            } else {
+                return false;
+            }
+            return true;
+        },
+        [&](CDialogTemplate block, const auto& fail) {
+            if (block.PointSize <= 0 || block.Cx <= 0 || block.Cy <= 0)
+                fail("dialog " + std::to_string(block.Id) + " lacks its font or size");
+            result.Templates.push_back(std::move(block));
+        });
+    return result;
+}
+
+CLayoutParse ParseLayouts(std::string_view text)
+{
+    CLayoutParse result;
+    ReadBlocks<CDialogLayout>(
+        text, result.Errors,
+        [](const auto& w, CDialogLayout& open, const auto& fail) {
+            if (w.size() != 2 || !ReadInts(w, 1, {&open.Id}))
+                fail("expected: dialog <id>");
+        },
+        [](const std::string& key, const auto& w, CDialogLayout& open, const auto& fail) {
+            if (key == "size") {
+                if (w.size() != 3 || !ReadInts(w, 1, {&open.Cx, &open.Cy}) || open.Cx <= 0 || open.Cy <= 0)
+                    fail("expected: size <cx> <cy>");
+            } else if (key == "place") {
+                CControlPlace place;
+                if (w.size() != 6 || !ReadInts(w, 1, {&place.Id, &place.X, &place.Y, &place.Cx, &place.Cy}))
+                    fail("expected: place <id> <x> <y> <cx> <cy>");
+                else
+                    open.Places.push_back(place);
+            } else {
+                return false;
+            }
+            return true;
+        },
+        [&](CDialogLayout block, const auto&) { result.Layouts.push_back(std::move(block)); });
     return result;
 }
 
