@@ -77,6 +77,7 @@ bool CZelProgram::InitInstance()
 
     connect(m_frame.get(), &CMainFrame::CommandRequested, this, &CZelProgram::OnCommand);
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
+    connect(m_frame.get(), &CMainFrame::Unblocked, m_view, &CZelView::TakeFocus);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
     QApplication::instance()->installEventFilter(this);
     m_signals = std::make_unique<CEndSignals>();

@@ -2,14 +2,17 @@
 
 #include "cards/Card.h"
 #include "dialogs/SuitDlg.h"
+#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,6 +33,9 @@ CZelView::CZelView(CViewHost& host) : m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
+    // The keys play as the mouse does: the table takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    TableAccessible::Install();
 }
 
 CSize CZelView::ClientSize() const { return {width(), height()}; }
@@ -69,6 +75,11 @@ void CZelView::paintEvent(QPaintEvent* event)
     const QRegion beyond = event->region() - QRegion(m_surface.rect());
     for (const QRect& r : beyond)
         painter.fillRect(r, m_host.Images().TableColor());
+    const Marks marks = CurrentMarks();
+    PaintMarks(painter, marks);
+    painter.end();
+    if (marks != m_marksShown)
+        RefreshMarks();
 }
 
 // Erases what was invalidated to the table colour and paints the table
@@ -218,6 +229,114 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
     CCard* card = seat.Hand.HitTest({at.x(), at.y()});
     m_doc->PlayCard(card, toCentre);
     m_host.AfterEvent();
+    RefreshMarks();
+}
+
+// --- Keyboard -------------------------------------------------------------
+
+void CZelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}
+
+// As for clicks: only on the human's turn during a deal, and never while a
+// step runs or a card glides.
+CPlayer* CZelView::HumanToMove() const
+{
+    if (!m_doc || !m_host.State().bPlaying || m_doc->InStep() || m_gliding)
+        return nullptr;
+    CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
+    return seat.bComputer ? nullptr : &seat;
+}
+
+void CZelView::TakeFocus()
+{
+    // Without a window manager nothing gives the window back its keyboard
+    // when a dialog over it closes.
+    if (window()->isVisible() && !window()->isMinimized())
+        window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+int CZelView::SelectedIndex() const
+{
+    const CPlayer* human = HumanToMove();
+    return human ? m_selection.Resolve(human->Hand) : -1;
+}
+
+void CZelView::keyPressEvent(QKeyEvent* event)
+{
+    CPlayer* human = HumanToMove();
+    if (!human) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: m_selection.Step(human->Hand, -1); break;
+    case Qt::Key_Right: m_selection.Step(human->Hand, 1); break;
+    case Qt::Key_Home: m_selection.SelectFirst(human->Hand); break;
+    case Qt::Key_End: m_selection.SelectLast(human->Hand); break;
+    case Qt::Key_Up:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: KeyMove(1); return;
+    case Qt::Key_Down: KeyMove(0); return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    RefreshMarks();
+}
+
+// The selected card, as a left (face up) or right (face down) click on it.
+void CZelView::KeyMove(int toCentre)
+{
+    CCard* card = m_selection.Selected(HumanToMove()->Hand);
+    if (!card)
+        return;
+    m_doc->PlayCard(card, toCentre);
+    m_host.AfterEvent();
+    RefreshMarks();
+}
+
+CZelView::Marks CZelView::CurrentMarks() const
+{
+    Marks marks;
+    if (!m_doc || !m_host.State().bPlaying)
+        return marks;
+    const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
+    if (mover.bActive)
+        marks.turn = TableMarks::TurnMarkerRect(mover);
+    marks.selected = SelectedIndex();
+    if (marks.selected >= 0)
+        marks.selection = TableMarks::VisibleCardRect(mover.Hand, marks.selected);
+    return marks;
+}
+
+void CZelView::PaintMarks(QPainter& painter, const Marks& marks) const
+{
+    const QColor table = m_host.Images().TableColor();
+    if (!marks.turn.isNull())
+        TableMarks::DrawTurnMarker(painter, m_doc->Seat(m_doc->CurSeat), table);
+    if (marks.selected >= 0)
+        TableMarks::DrawSelectionFrame(painter, marks.selection, table);
+}
+
+void CZelView::RefreshMarks()
+{
+    const Marks now = CurrentMarks();
+    if (now == m_marksShown)
+        return;
+    const auto covers = [](const Marks& m) {
+        QRegion r(m.turn);
+        if (m.selected >= 0)
+            r += TableMarks::SelectionFrameRect(m.selection);
+        return r;
+    };
+    update(covers(m_marksShown) + covers(now));
+    const bool moved = now.selected != m_marksShown.selected || now.selection != m_marksShown.selection;
+    m_marksShown = now;
+    if (moved)
+        TableAccessible::SelectionMoved(*this, now.selected);
 }
 
 // --- Paste ----------------------------------------------------------------
@@ -237,7 +356,18 @@ void CZelView::Paste()
 
 // --- Status, cursor, sound ------------------------------------------------
 
-void CZelView::SetPaneText(int pane, const std::string& text) { m_host.SetPaneText(pane, text); }
+void CZelView::SetPaneText(int pane, const std::string& text)
+{
+    m_host.SetPaneText(pane, text);
+    // The seat pane is set whenever the turn passes, a deal starts or ends:
+    // the moment to tell what happened and to move the marks.
+    if (pane != StatusTexts::kPaneSeat || !m_doc)
+        return;
+    if (m_host.State().bPlaying && m_doc->MoveNo == 1)
+        m_selection.Reset();
+    m_moves.Look(*this, *m_doc);
+    RefreshMarks();
+}
 void CZelView::UpdateStatusBar() { m_host.UpdateStatusBarNow(); }
 void CZelView::SetTitle(const std::string& title) { m_host.SetDocTitle(title); }
 void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -253,6 +383,7 @@ void CZelView::Beep(BeepKind) { QApplication::beep(); }
 int CZelView::RunModal(QDialog& dialog)
 {
     const int result = dialog.exec();
+    TakeFocus();
     const QRect frame = dialog.frameGeometry();
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
     if (!covered.isEmpty()) {

@@ -3,6 +3,8 @@
 #include "engine/AppState.h"
 #include "engine/GameUi.h"
 #include "table/ClipboardPicture.h"
+#include "table/HandSelection.h"
+#include "table/TableAccessible.h"
 
 #include <QImage>
 #include <QRegion>
@@ -11,6 +13,7 @@
 #include <string>
 
 class CPaintResources;
+class CPlayer;
 class CZelDoc;
 class QDialog;
 
@@ -44,6 +47,7 @@ public:
     explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
+    const CZelDoc* Document() const { return m_doc; }
     // Paste: enabled while back 11 is chosen and the clipboard holds a
     // picture.
     bool CanPaste();
@@ -56,6 +60,11 @@ public:
     int RunModal(QDialog& dialog);
     // A card is gliding: the window answers paints but takes no input.
     bool Gliding() const { return m_gliding; }
+    // The keyboard's card in the human's hand while the human is to move,
+    // else -1.
+    int SelectedIndex() const;
+    // The keyboard comes to the table: on opening and after every dialog.
+    void TakeFocus();
 
     // CGameUi
     CSize ClientSize() const override;
@@ -85,13 +94,28 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MoveAttempt(QPoint at, int toCentre);
     void PaintDirty();
     void ShowNow(const QRect& rect);
     void ApplySize();
-
+    // The human's seat while the keys and clicks may move, else none.
+    CPlayer* HumanToMove() const;
+    void KeyMove(int toCentre);
+    // Where the selection frame and the turn bar belong now.
+    struct Marks {
+        QRect selection; // the visible part of the selected card
+        QRect turn;
+        int selected = -1;
+        bool operator==(const Marks&) const = default;
+    };
+    Marks CurrentMarks() const;
+    void PaintMarks(QPainter& painter, const Marks& marks) const;
+    // Has the marks repainted where they were and where they now belong.
+    void RefreshMarks();
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
@@ -100,4 +124,7 @@ private:
     bool m_gliding = false;
     bool m_sizePending = false; // resized during a glide, laid out after it
     CClipboardPicture m_clipboard;
+    mutable CHandSelection m_selection; // follows the hand as it is read
+    Marks m_marksShown;
+    TableAccessible::CMoveWatch m_moves;
 };
