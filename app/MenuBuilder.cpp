@@ -138,7 +138,11 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
     for (const CMenuNode* item : items) {
         if (actions.count(item->id))
             continue;
-        auto* action = new QAction(Text(item->text), owner);
+        // The key text after the tab is not part of the item's name: the
+        // menu shows the action's own key at the right edge instead, and
+        // screen readers then read the name alone.
+        const std::string name = item->text.substr(0, item->text.find('\t'));
+        auto* action = new QAction(Text(name), owner);
         action->setData(item->id);
         action->setStatusTip(Text(StringTable::PromptPart(item->id)));
         action->setToolTip(Text(StringTable::TipPart(item->id)));
