@@ -26,12 +26,7 @@ int IndexOfNumber(const CCardPile& hand, int number)
 
 } // namespace
 
-void CHandSelection::Reset()
-{
-    m_number = kNone;
-    m_index = 0;
-    m_hinted = kNone;
-}
+void CHandSelection::Reset() { *this = CHandSelection(); }
 
 int CHandSelection::Resolve(const CCardPile& hand)
 {
@@ -47,9 +42,12 @@ int CHandSelection::Resolve(const CCardPile& hand)
             return m_index;
         }
     }
-    const int same = IndexOfNumber(hand, m_number);
-    // Gone: its neighbour slid into its place, or it was the last card.
-    SelectIndex(hand, same >= 0 ? same : std::min(m_index, hand.GetCount() - 1));
+    int index = IndexOfNumber(hand, m_number);
+    if (index < 0)
+        index = IndexOfNumber(hand, m_right);
+    if (index < 0)
+        index = IndexOfNumber(hand, m_left);
+    SelectIndex(hand, index >= 0 ? index : std::min(m_index, hand.GetCount() - 1));
     return m_index;
 }
 
@@ -82,4 +80,6 @@ void CHandSelection::SelectIndex(const CCardPile& hand, int index)
 {
     m_index = index;
     m_number = hand.At(index)->Number;
+    m_right = index + 1 < hand.GetCount() ? hand.At(index + 1)->Number : kNone;
+    m_left = index > 0 ? hand.At(index - 1)->Number : kNone;
 }

@@ -6,8 +6,8 @@ class CCardPile;
 // The card of the human's hand that the keyboard points at. It is kept by
 // the card's number, so it stays on the same card when the hand is sorted
 // or a card is drawn; when that card has left the hand it passes to the
-// card now lying where it lay (or the last one). A new hint mark takes it
-// onto the advisor's card.
+// neighbour it had on the right (on the left for the rightmost card),
+// wherever that lies now. A new hint mark takes it onto the advisor's card.
 class CHandSelection {
 public:
     // Back to the leftmost card, as at the start of a deal.
@@ -29,5 +29,7 @@ private:
     static constexpr int kNone = -1;
     int m_number = kNone; // the card followed
     int m_index = 0;      // where it was last seen
+    int m_right = kNone;  // its neighbours then
+    int m_left = kNone;
     int m_hinted = kNone; // the card whose hint mark was last followed
 };
