@@ -291,17 +291,30 @@ CTableInterface* TableOf(CZelView& view)
     return dynamic_cast<CTableInterface*>(QAccessible::queryAccessibleInterface(&view));
 }
 
+TableAccessible::EventTap& Tap()
+{
+    static TableAccessible::EventTap tap;
+    return tap;
+}
+
 void Send(QAccessibleInterface* item, QAccessible::Event kind)
 {
     if (!item)
         return;
+    if (Tap())
+        Tap()(kind, item);
     QAccessibleEvent event(item, kind);
     QAccessible::updateAccessibility(&event);
 }
 
 // What happened, as the view's description, which screen readers speak
 // when it changes.
-void Tell(CZelView& view, const QString& news) { view.setAccessibleDescription(news); }
+void Tell(CZelView& view, const QString& news)
+{
+    view.setAccessibleDescription(news);
+    if (Tap())
+        Tap()(QAccessible::DescriptionChanged, QAccessible::queryAccessibleInterface(&view));
+}
 
 } // namespace
 
@@ -315,6 +328,8 @@ void Install()
     }();
     (void)installed;
 }
+
+void TapEvents(EventTap tap) { Tap() = std::move(tap); }
 
 QString SuitName(int suit) { return suit >= 0 && suit < 4 ? Text(IDS_SUIT_NAME0 + suit) : QString(); }
 

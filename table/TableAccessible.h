@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QAccessible>
 #include <QString>
+
+#include <functional>
 
 class CCard;
 class CZelDoc;
@@ -30,6 +33,11 @@ void DealEnded(CZelView& view, const CZelDoc& doc, unsigned dealNo);
 void HandChanged(CZelView& view);
 // The keyboard's selection is now on this card of the human's hand.
 void SelectionMoved(CZelView& view, int index);
+
+// Sees every event the table sends before Qt does; Qt passes events on
+// only while a screen reader listens, which a test cannot arrange.
+using EventTap = std::function<void(QAccessible::Event kind, QAccessibleInterface* about)>;
+void TapEvents(EventTap tap);
 
 // Finds out, each time the status bar names a seat, what has happened on
 // the table since the last time and announces it: the last move's card

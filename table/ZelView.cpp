@@ -367,12 +367,19 @@ void CZelView::SetPaneText(int pane, const std::string& text)
         m_selection.Reset();
     m_moves.Look(*this, *m_doc);
     RefreshMarks();
+    // The step that passed the turn is still running, and the selection
+    // shows only once it has returned.
+    QMetaObject::invokeMethod(this, &CZelView::RefreshMarks, Qt::QueuedConnection);
 }
 void CZelView::UpdateStatusBar() { m_host.UpdateStatusBarNow(); }
 void CZelView::SetTitle(const std::string& title) { m_host.SetDocTitle(title); }
 void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
-void CZelView::Beep(BeepKind) { QApplication::beep(); }
+void CZelView::Beep(BeepKind kind)
+{
+    QApplication::beep();
+    emit Beeped(kind);
+}
 
 // --- Questions ------------------------------------------------------------
 

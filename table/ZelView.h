@@ -86,6 +86,11 @@ public:
     bool AskPlayAgain(const std::string& message) override;
     void PostExit() override;
 
+signals:
+    // Every beep the game asks for, as it sounds.
+    void Beeped(BeepKind kind);
+
+public:
     // Pictures per second of a glide.
     static constexpr int kGlideFramesPerSecond = 60;
 
