@@ -146,18 +146,17 @@ TEST_F(KeysTest, TheSelectionFollowsItsCardThroughSortingAndDraws)
     const int chosen = SelectedNumber();
     program->OnCommand(ID_VIEW_SORT);
     EXPECT_EQ(SelectedNumber(), chosen);
-    // Put down the card on its right: it has gone and a card is drawn,
-    // the selection stays on its card.
+    // Put down the second card: it has gone and a card is drawn and sorted
+    // in; the selection is on the card that lay on its right.
+    Key(Qt::Key_Home);
     Key(Qt::Key_Right);
-    const int right = SelectedNumber();
-    const int after = Human().Hand.At(View()->SelectedIndex() + 1)->Number;
+    const int gone = SelectedNumber();
+    const int neighbour = Human().Hand.At(2)->Number;
     Key(Qt::Key_Down);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     const std::vector<int> hand = HandNumbers();
-    EXPECT_EQ(std::count(hand.begin(), hand.end(), right), 0);
-    EXPECT_EQ(SelectedNumber(), after); // its neighbour on the right
-    Key(Qt::Key_Left);
-    EXPECT_EQ(SelectedNumber(), chosen);
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), gone), 0);
+    EXPECT_EQ(SelectedNumber(), neighbour);
 }
 
 TEST_F(KeysTest, AnIllegalUpBeepsAndPlaysNothing)
