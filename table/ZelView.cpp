@@ -237,7 +237,7 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
 void CZelView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    setFocus(Qt::OtherFocusReason);
+    TakeFocus();
 }
 
 // As for clicks: only on the human's turn during a deal, and never while a
@@ -252,8 +252,8 @@ CPlayer* CZelView::HumanToMove() const
 
 void CZelView::TakeFocus()
 {
-    // Without a window manager nothing gives the window back its keyboard
-    // when a dialog over it closes.
+    // Without a window manager nothing gives the window its keyboard, on
+    // opening or when a dialog over it closes.
     if (window()->isVisible() && !window()->isMinimized())
         window()->activateWindow();
     setFocus(Qt::OtherFocusReason);

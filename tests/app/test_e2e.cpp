@@ -213,6 +213,36 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
 }
 
+// The keyboard alone, from the start: F2, then Down puts the selected card
+// face down on every turn of the human's until the deal is scored.
+TEST_F(EndToEnd, PlaysAWholeDealWithTheDownKeyAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(ZELVINE_BINARY, {});
+    ASSERT_TRUE(game.waitForStarted());
+    const std::optional<QString> window = WaitForGameWindow(game);
+    ASSERT_TRUE(window);
+    const QRect frame = Geometry(*window);
+
+    Tool({"key", "--window", *window, "F2"});
+    std::optional<QString> scores;
+    for (int press = 0; press < 400 && !scores; ++press) {
+        Tool({"key", "Down"});
+        QThread::msleep(100);
+        scores = FindWindow("得点");
+    }
+    ASSERT_TRUE(scores) << "the deal never ended";
+    Tool({"key", "Return"});
+    QElapsedTimer waited;
+    waited.start();
+    while (FindWindow("得点") && waited.elapsed() < 5000)
+        QThread::msleep(50);
+    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close with Return";
+    ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
+}
+
 // A hand-edited height far beyond the screen: the whole window, frame
 // included, opens on the screen, centred, and closing stores that size.
 TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
