@@ -250,6 +250,10 @@ TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
     seen.clear();
     QTest::keyClick(View(), Qt::Key_Down);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    // The selection is told once the step that passed the turn has returned.
+    WaitUntil([&] {
+        return std::any_of(seen.begin(), seen.end(), [](const auto& e) { return e.first == QAccessible::Focus; });
+    }, 2000);
     TableAccessible::TapEvents({});
     // The turn came back to the human: the description says so.
     EXPECT_TRUE(View()->accessibleDescription().endsWith("の番"));
