@@ -1,5 +1,8 @@
 #include "app/HelpWindow.h"
 
+#include "translations/UiLanguage.h"
+
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
@@ -13,24 +16,30 @@ static void InitHelpPages() { Q_INIT_RESOURCE(help); }
 
 namespace {
 
-const QString kHelpRoot = QStringLiteral("qrc:/help/");
+// The pages in the language in use, when the program has them in it; else
+// its own.
+QString HelpFolder()
+{
+    const QString translated = QStringLiteral(":/help/") + UiLanguage::Current();
+    return QDir(translated).exists() ? translated : QStringLiteral(":/help");
+}
 
 } // namespace
 
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     InitHelpPages();
-    setWindowTitle(QStringLiteral("Zelvine ヘルプ"));
+    setWindowTitle(tr("Zelvine ヘルプ"));
     resize(560, 520);
 
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(false);
-    m_browser->setSearchPaths({QStringLiteral(":/help")});
+    m_browser->setSearchPaths({HelpFolder()});
 
-    auto* back = new QPushButton(QStringLiteral("戻る(&B)"), this);
-    auto* forward = new QPushButton(QStringLiteral("進む(&F)"), this);
-    auto* home = new QPushButton(QStringLiteral("目次(&C)"), this);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* back = new QPushButton(tr("戻る(&B)"), this);
+    auto* forward = new QPushButton(tr("進む(&F)"), this);
+    auto* home = new QPushButton(tr("目次(&C)"), this);
+    auto* close = new QPushButton(tr("閉じる"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
@@ -56,7 +65,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
 void CHelpWindow::ShowPage(const QString& page)
 {
-    m_browser->setSource(QUrl(kHelpRoot + page));
+    m_browser->setSource(QUrl(QStringLiteral("qrc") + HelpFolder() + u'/' + page));
     show();
     raise();
     activateWindow();

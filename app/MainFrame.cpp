@@ -5,7 +5,7 @@
 #include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
-#include "engine/StatusTexts.h"
+#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -58,23 +58,24 @@ constexpr CharRange kNameChars[] = {
     {0x20, 0x7E, 1}, {0xFF61, 0xFF9F, 1}, {0x3041, 0x3096, 2}, {0x30A1, 0x30FC, 2}, {0xFF01, 0xFF5E, 2},
 };
 
-// Everything panes 1 and 2 can be given to show: each move number of a deal
-// with "番手"; each name of the players dialog's full length made of one
-// character, with "の番" and with "がﾘｰﾄﾞ". Whole texts are measured, since
+// Everything panes 1 and 2 can be given to show, as they write it: each
+// move number of a deal; each name of the players dialog's full length made
+// of one character, as the seat to move and as the leader. Whole texts are measured, since
 // a run of characters is not as wide as its characters one by one.
 std::vector<QString> PaneTexts(int pane)
 {
     std::vector<QString> texts;
     if (pane == 1) {
         for (int move = 1; move <= kCardCount; ++move)
-            texts.push_back(QString::number(move) + Text(LoadString(IDS_MOVE_NO)));
+            texts.push_back(Text(StatusTexts::MoveNo(static_cast<unsigned>(move))));
         return texts;
     }
     for (const CharRange& range : kNameChars) {
         for (char32_t c = range.first; c <= range.last; ++c) {
             const QString name = QString::fromUcs4(&c, 1).repeated(CPlayerDlg::kNameLimit / range.bytes);
-            for (int suffix : {IDS_TO_MOVE, IDS_LEADS})
-                texts.push_back(name + Text(LoadString(suffix)));
+            const std::string utf8 = name.toStdString();
+            texts.push_back(Text(StatusTexts::ToMove(utf8)));
+            texts.push_back(Text(StatusTexts::Leads(utf8)));
         }
     }
     return texts;

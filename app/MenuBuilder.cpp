@@ -3,6 +3,7 @@
 #include "resources/StringTable.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -61,13 +62,26 @@ public:
     }
 };
 
+// A menu text in the language in use (context "menu", told apart by the
+// command id, or "popup" for a submenu). The key text after the tab is
+// not part of it: the menu shows the action's own key at the right edge
+// instead, and screen readers then read the name alone.
+QString Shown(const std::string& text, const char* key)
+{
+    const std::string label = text.substr(0, text.find('\t'));
+    return QCoreApplication::translate("menu", label.c_str(), key);
+}
+
+QString ItemText(const CMenuNode& item) { return Shown(item.text, QByteArray::number(item.id).constData()); }
+QString PopupText(const CMenuNode& popup) { return Shown(popup.text, "popup"); }
+
 void AddEntries(const std::vector<CMenuNode>& nodes, const CCommandActions& actions, QMenu& menu, QStyle& style)
 {
     menu.setStyle(&style);
     for (const CMenuNode& node : nodes) {
         switch (node.kind) {
         case CMenuNode::Kind::Popup:
-            AddEntries(node.children, actions, *menu.addMenu(Text(node.text)), style);
+            AddEntries(node.children, actions, *menu.addMenu(PopupText(node)), style);
             break;
         case CMenuNode::Kind::Separator:
             menu.addSeparator();
@@ -138,11 +152,7 @@ CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner)
     for (const CMenuNode* item : items) {
         if (actions.count(item->id))
             continue;
-        // The key text after the tab is not part of the item's name: the
-        // menu shows the action's own key at the right edge instead, and
-        // screen readers then read the name alone.
-        const std::string name = item->text.substr(0, item->text.find('\t'));
-        auto* action = new QAction(Text(name), owner);
+        auto* action = new QAction(ItemText(*item), owner);
         action->setData(item->id);
         action->setStatusTip(Text(StringTable::PromptPart(item->id)));
         action->setToolTip(Text(StringTable::TipPart(item->id)));
@@ -162,5 +172,5 @@ void BuildMenuBar(const CMenuResource& menu, const CCommandActions& actions, QMe
     auto* style = new CGreyedItemsStyle;
     style->setParent(&bar);
     for (const CMenuNode& popup : menu.popups)
-        AddEntries(popup.children, actions, *bar.addMenu(Text(popup.text)), *style);
+        AddEntries(popup.children, actions, *bar.addMenu(PopupText(popup)), *style);
 }

@@ -38,8 +38,10 @@ const CMenuResource& MenuResource128();
 // children of their owner and carry their id in QAction::data().
 using CCommandActions = std::map<int, QAction*>;
 
-// Makes every command's action: text with mnemonic, status-bar prompt
-// (statusTip), tool tip, and the keys of the key table.
+// Makes every command's action, in the language in use: text with
+// mnemonic, status-bar prompt (statusTip), tool tip, and the keys of the
+// key table.
 CCommandActions MakeCommandActions(const CMenuResource& menu, QObject* owner);
-// Fills the menu bar with the popups, items and separators.
+// Fills the menu bar with the popups, items and separators, in the
+// language in use.
 void BuildMenuBar(const CMenuResource& menu, const CCommandActions& actions, QMenuBar& bar);

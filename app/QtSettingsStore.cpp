@@ -212,8 +212,8 @@ QString UserConfigFile(const QString& company, const QString& application)
 } // namespace
 
 CQtSettingsStore::CQtSettingsStore()
-    : m_company(QString::fromStdString(LoadString(IDS_COMPANY)))
-    , m_application(QString::fromStdString(LoadString(IDS_APP_TITLE)))
+    : m_company(QString::fromStdString(StringTable::Name(IDS_COMPANY)))
+    , m_application(QString::fromStdString(StringTable::Name(IDS_APP_TITLE)))
 {
 #if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
     QSettings native(QSettings::NativeFormat, QSettings::UserScope, m_company, m_application);

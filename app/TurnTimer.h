@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -4,6 +4,7 @@
 #include "app/ZelProgram.h"
 #include "engine/SettingsStore.h"
 #include "resources/StringTable.h"
+#include "translations/UiLanguage.h"
 
 #include <QSessionManager>
 
@@ -25,8 +26,9 @@ uint32_t PackSeed()
 
 CZelApp::CZelApp(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QString::fromStdString(LoadString(IDS_APP_TITLE)));
-    setOrganizationName(QString::fromStdString(LoadString(IDS_COMPANY)));
+    UiLanguage::Install(*this);
+    setApplicationName(QString::fromStdString(StringTable::Name(IDS_APP_TITLE)));
+    setOrganizationName(QString::fromStdString(StringTable::Name(IDS_COMPANY)));
     setDesktopFileName(QStringLiteral(ZELVINE_APP_ID));
     // The window's close ends the program, not the last window: the help
     // window may still be open.

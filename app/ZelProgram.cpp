@@ -4,13 +4,14 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
-#include "app/QtTexts.h"
+#include "app/StatusTexts.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/SuitDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
 #include "resources/art/CardImages.h"
 #include "engine/SettingsStore.h"
@@ -23,11 +24,14 @@
 #include <QColorDialog>
 #include <QFontMetrics>
 #include <QLayout>
+#include <QMessageBox>
 #include <QPalette>
 #include <QStatusBar>
 #include <QToolBar>
 
 namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 QColor FromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 uint32_t ToColorRef(const QColor& c)
@@ -51,19 +55,26 @@ CZelProgram::~CZelProgram()
 bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
-    LoadQtTexts(m_qtTexts);
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
     m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
 
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.
     m_view = new CZelView(*this);
-    m_doc = std::make_unique<CZelDoc>(m_app, *m_store, *m_view, m_clock, m_seed);
+    m_doc = std::make_unique<CZelDoc>(m_app, *m_store, m_events, *this, m_clock, m_seed);
     m_view->SetDocument(m_doc.get());
+    m_panes = std::make_unique<CStatusPanes>(
+        *m_doc, [this](int pane, const std::string& text) { m_frame->SetPaneText(pane, text); },
+        [this] { m_frame->UpdateStatusBarNow(); });
+    m_events.Add(*this);
+    m_events.Add(*m_panes);
+    m_events.Add(*m_view);
+    m_announcer = std::make_unique<TableAccessible::CAnnouncer>(*m_view);
+    m_events.Add(*m_announcer);
     m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
     m_frame->setWindowIcon(LoadAppIcon());
     m_frame->layout()->activate();
-    m_driver = std::make_unique<CTurnDriver>(*m_doc, *m_view, m_clock);
+    m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
         [this] { return m_driver->MsUntilDue(); },
         [this] { return TurnsBlocked(); },
@@ -189,18 +200,67 @@ void CZelProgram::AfterEvent()
     UpdateCommandStates();
     // Between deals the status bar names the seat that will lead.
     if (!m_app.bPlaying)
-        m_driver->OnIdle();
+        m_panes->ShowLeader();
     m_turns->Reschedule();
     EndWhenFree();
 }
 
-void CZelProgram::SetPaneText(int pane, const std::string& text) { m_frame->SetPaneText(pane, text); }
-void CZelProgram::UpdateStatusBarNow() { m_frame->UpdateStatusBarNow(); }
-void CZelProgram::SetDocTitle(const std::string& title) { m_frame->SetDocTitle(title); }
-QString CZelProgram::Caption() const { return m_frame->windowTitle(); }
+// --- The game's questions -------------------------------------------------
+
+int CZelProgram::ChooseSuit()
+{
+    Beep();
+    CSuitDlg dialog(m_frame.get());
+    m_view->RunModal(dialog);
+    return dialog.ChosenSuit();
+}
+
+bool CZelProgram::AskPlayAgain(int winner)
+{
+    const std::string message = StatusTexts::WinsPlayAgain(m_doc->Seat(winner).Name);
+    QMessageBox box(QMessageBox::Information, m_frame->windowTitle(), Text(message), QMessageBox::Yes | QMessageBox::No,
+                    m_frame.get());
+    box.setTextFormat(Qt::PlainText); // the message carries a player's name
+    return m_view->RunModal(box) == QMessageBox::Yes;
+}
 
 // The step that asks for the end must return first.
-void CZelProgram::RequestClose() { QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection); }
+void CZelProgram::PostExit() { QMetaObject::invokeMethod(m_frame.get(), &QWidget::close, Qt::QueuedConnection); }
+
+// --- The game's events, for the frame --------------------------------------
+
+// The caption names the deal; dealing card by card takes a while.
+void CZelProgram::DealStarting(unsigned dealNo)
+{
+    m_frame->SetDocTitle(StatusTexts::DealTitle(dealNo));
+    if (m_view->GlidesDeal(dealNo) && !m_waitCursor) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_waitCursor = true;
+    }
+}
+
+void CZelProgram::DealDealt()
+{
+    if (!m_waitCursor)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_waitCursor = false;
+}
+
+// A computer's naming is heard; the player's own was asked for.
+void CZelProgram::SuitNamed(int seat, int)
+{
+    if (m_doc->Seat(seat).bComputer)
+        Beep();
+}
+
+void CZelProgram::IllegalPlay(int, const CCard&) { Beep(); }
+
+void CZelProgram::Beep()
+{
+    QApplication::beep();
+    emit Beeped();
+}
 
 void CZelProgram::UpdateCommandStates()
 {

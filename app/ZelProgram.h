@@ -1,12 +1,15 @@
 #pragma once
 
-#include "engine/AppState.h"
 #include "app/HelpWindow.h"
+#include "app/StatusPanes.h"
 #include "app/TurnTimer.h"
+#include "engine/AppState.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
+#include "table/TableAccessible.h"
 #include "table/ZelView.h"
 
 #include <QObject>
-#include <QTranslator>
 
 #include <cstdint>
 #include <memory>
@@ -22,8 +25,10 @@ class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
-// the document, the main window with its view, and the turn driver.
-class CZelProgram : public QObject, public CViewHost {
+// the document, the main window with its view, and the turn driver. It
+// answers the game's questions and keeps the frame (status bar, caption,
+// cursor, sound) in step with the game's events; the view shows the table.
+class CZelProgram : public QObject, public CViewHost, public CGameQuestions, public CGameEvents {
     Q_OBJECT
 public:
     // seed: the pack's seed; the calendar time when none is given.
@@ -48,14 +53,20 @@ public:
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
 
-    // The table view's host
-    void SetPaneText(int pane, const std::string& text) override;
-    void UpdateStatusBarNow() override;
-    void SetDocTitle(const std::string& title) override;
-    QString Caption() const override;
-    void RequestClose() override;
     // The one place the score table opens: the score command and the end of a deal.
-    void ShowScoreTable() override;
+    void ShowScoreTable();
+
+    // The game's questions
+    int ChooseSuit() override;
+    void ShowScores() override { ShowScoreTable(); }
+    bool AskPlayAgain(int winner) override;
+    void PostExit() override;
+
+    // The game's events, for the frame
+    void DealStarting(unsigned dealNo) override;
+    void DealDealt() override;
+    void SuitNamed(int seat, int suit) override;
+    void IllegalPlay(int seat, const CCard& card) override;
 
     CAppState& State() override { return m_app; }
     CSettingsStore& Store() { return *m_store; }
@@ -76,6 +87,8 @@ protected:
 signals:
     // The main window has closed and the program has ended.
     void Finished();
+    // Every beep the program sounds, as it sounds.
+    void Beeped();
 
 private:
     void OnFrameClosed();
@@ -95,16 +108,22 @@ private:
     void ChoosePlayers();
     // The main window's
     void ShowHelp(const QString& page);
+    void Beep();
 
     CAppState m_app;
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
     CMonotonicClock m_clock;
-    QTranslator m_qtTexts; // Qt's own texts in Japanese
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
     std::unique_ptr<CZelDoc> m_doc;
+    // The frame, the status bar, the view and what assistive technology
+    // reads hear the game, in that order.
+    CGameEventList m_events;
+    std::unique_ptr<CStatusPanes> m_panes;
+    std::unique_ptr<TableAccessible::CAnnouncer> m_announcer;
+    bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;

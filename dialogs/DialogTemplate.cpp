@@ -186,6 +186,73 @@ CTemplateParse ParseTemplates(std::string_view text)
     return result;
 }
 
+CLayoutParse ParseLayouts(std::string_view text)
+{
+    CLayoutParse result;
+    std::optional<CDialogLayout> open;
+    int lineNo = 0;
+    auto fail = [&](const std::string& what) {
+        result.Errors.push_back("line " + std::to_string(lineNo) + ": " + what);
+    };
+    while (!text.empty()) {
+        ++lineNo;
+        const auto words = SplitWords(StringTable::TakeLine(text));
+        if (!words) {
+            fail("unclosed quote");
+            continue;
+        }
+        if (words->empty() || words->front().Text.starts_with('#'))
+            continue;
+        const auto& w = *words;
+        const std::string& key = w[0].Text;
+        if (key == "dialog") {
+            if (open)
+                fail("dialog inside dialog " + std::to_string(open->Id));
+            open.emplace();
+            if (w.size() != 2 || !ReadInts(w, 1, {&open->Id}))
+                fail("expected: dialog <id>");
+        } else if (!open) {
+            fail("'" + key + "' outside a dialog");
+        } else if (key == "size") {
+            if (w.size() != 3 || !ReadInts(w, 1, {&open->Cx, &open->Cy}) || open->Cx <= 0 || open->Cy <= 0)
+                fail("expected: size <cx> <cy>");
+        } else if (key == "place") {
+            CControlPlace place;
+            if (w.size() != 6 || !ReadInts(w, 1, {&place.Id, &place.X, &place.Y, &place.Cx, &place.Cy}))
+                fail("expected: place <id> <x> <y> <cx> <cy>");
+            else
+                open->Places.push_back(place);
+        } else if (key == "end") {
+            result.Layouts.push_back(std::move(*open));
+            open.reset();
+        } else {
+            fail("unknown keyword '" + key + "'");
+        }
+    }
+    if (open)
+        fail("dialog " + std::to_string(open->Id) + " has no end");
+    return result;
+}
+
+CDialogTemplate WithLayout(CDialogTemplate tmpl, const CDialogLayout& layout)
+{
+    if (layout.Cx > 0) {
+        tmpl.Cx = layout.Cx;
+        tmpl.Cy = layout.Cy;
+    }
+    for (const CControlPlace& place : layout.Places) {
+        for (CDialogControl& c : tmpl.Controls) {
+            if (c.Id != place.Id || c.Id == kNoControlId)
+                continue;
+            c.X = place.X;
+            c.Y = place.Y;
+            c.Cx = place.Cx;
+            c.Cy = place.Cy;
+        }
+    }
+    return tmpl;
+}
+
 const CTemplateParse& ProgramTemplates()
 {
     static const CTemplateParse parse = ParseTemplates(kDialogTemplateData);

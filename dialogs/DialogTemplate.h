@@ -58,3 +58,32 @@ CTemplateParse ParseTemplates(std::string_view text);
 const CDialogTemplate* FindTemplate(int id);
 // Every template of the program and what was wrong with the file, if anything.
 const CTemplateParse& ProgramTemplates();
+
+// A language's changes to the templates' layout, where its texts need more
+// room than the program's own: new sizes of dialogs and new places of
+// controls, in the same dialog units. The file format:
+//   dialog <id>
+//   size <cx> <cy>
+//   place <control id> <x> <y> <cx> <cy>
+//   end
+struct CControlPlace {
+    int Id = kNoControlId;
+    int X = 0, Y = 0, Cx = 0, Cy = 0;
+};
+
+struct CDialogLayout {
+    int Id = 0;
+    int Cx = 0, Cy = 0; // 0: the template's own
+    std::vector<CControlPlace> Places;
+};
+
+struct CLayoutParse {
+    std::vector<CDialogLayout> Layouts;
+    std::vector<std::string> Errors; // "line N: what"
+};
+
+CLayoutParse ParseLayouts(std::string_view text);
+
+// The template with the layout's changes; a place for a control the
+// template does not have changes nothing.
+CDialogTemplate WithLayout(CDialogTemplate tmpl, const CDialogLayout& layout);

@@ -15,7 +15,7 @@ CPropertyPage::CPropertyPage(int templateId, const QString& caption) : m_caption
     BuildTemplate(templateId, this);
     if (m_caption.isEmpty())
         if (const CDialogTemplate* tmpl = FindTemplate(templateId))
-            m_caption = QString::fromStdString(tmpl->Caption);
+            m_caption = QString::fromStdString(LocalizedTemplate(*tmpl).Caption);
 }
 
 void CPropertyPage::OnSetActive()
@@ -48,10 +48,10 @@ CPropertySheet::CPropertySheet(const QString& caption, QWidget* parent)
     layout->addWidget(m_tabs);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    QPushButton* ok = AddButton(row, QStringLiteral("OK"), kIdOk, this);
-    QPushButton* cancel = AddButton(row, QStringLiteral("キャンセル"), kIdCancel, this);
-    QPushButton* apply = AddButton(row, QStringLiteral("適用"), kIdApply, this);
-    QPushButton* help = AddButton(row, QStringLiteral("ヘルプ"), kIdHelp, this);
+    QPushButton* ok = AddButton(row, tr("OK"), kIdOk, this);
+    QPushButton* cancel = AddButton(row, tr("キャンセル"), kIdCancel, this);
+    QPushButton* apply = AddButton(row, tr("適用"), kIdApply, this);
+    QPushButton* help = AddButton(row, tr("ヘルプ"), kIdHelp, this);
     layout->addLayout(row);
     ok->setDefault(true);
     apply->setEnabled(false);

@@ -2,12 +2,15 @@
 
 #include "dialogs/DialogFrame.h"
 #include "dialogs/ImageButton.h"
+#include "translations/UiLanguage.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,6 +21,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSlider>
+
+#include <map>
 
 namespace {
 
@@ -252,7 +257,44 @@ void ConnectOkCancel(const CDialogTemplate& tmpl, const std::vector<QWidget*>& w
     }
 }
 
+// A language's changes to the layout, read once from its layout file.
+const std::vector<CDialogLayout>& LanguageLayouts(const QString& language)
+{
+    static std::map<QString, std::vector<CDialogLayout>> layouts;
+    if (const auto it = layouts.find(language); it != layouts.end())
+        return it->second;
+    QFile file(QStringLiteral(":/i18n/layout_%1.txt").arg(language));
+    std::vector<CDialogLayout> read;
+    if (file.open(QIODevice::ReadOnly))
+        read = ParseLayouts(file.readAll().toStdString()).Layouts;
+    return layouts[language] = std::move(read);
+}
+
+// Image buttons name their pictures; every other text is shown.
+std::string Translate(const std::string& context, const std::string& text, const std::string& key)
+{
+    if (text.empty())
+        return text;
+    return QCoreApplication::translate(context.c_str(), text.c_str(), key.c_str()).toStdString();
+}
+
 } // namespace
+
+CDialogTemplate LocalizedTemplate(const CDialogTemplate& tmpl)
+{
+    CDialogTemplate shown = tmpl;
+    const std::string context = "dialog" + std::to_string(tmpl.Id);
+    shown.Caption = Translate(context, tmpl.Caption, "caption");
+    for (CDialogControl& c : shown.Controls) {
+        if (c.Kind != ControlKind::ImageButton)
+            c.Text = Translate(context, c.Text, std::to_string(c.Id));
+    }
+    for (const CDialogLayout& layout : LanguageLayouts(UiLanguage::Current())) {
+        if (layout.Id == tmpl.Id)
+            shown = WithLayout(std::move(shown), layout);
+    }
+    return shown;
+}
 
 QFont TemplateFont(const CDialogTemplate& tmpl)
 {
@@ -277,8 +319,9 @@ QRect CDialogUnits::Map(int x, int y, int cx, int cy) const
     return QRect(X(x), Y(y), X(cx), Y(cy));
 }
 
-std::vector<QWidget*> BuildTemplate(const CDialogTemplate& tmpl, QWidget* host)
+std::vector<QWidget*> BuildTemplate(const CDialogTemplate& original, QWidget* host)
 {
+    const CDialogTemplate tmpl = LocalizedTemplate(original);
     const QFont font = TemplateFont(tmpl);
     host->setFont(font);
     const CDialogUnits du(font);

@@ -35,9 +35,14 @@ private:
     int m_baseY;
 };
 
-// Makes the template's controls as children of host, in template order
-// (which is also the tab order), and gives host the template's font and
-// client size; a pop-up template also gives it its caption and title-bar
+// The template as the language in use shows it: its caption and texts
+// translated (context "dialog<id>", the control's id or "caption" telling
+// equal texts apart) and the language's own layout applied.
+CDialogTemplate LocalizedTemplate(const CDialogTemplate& tmpl);
+
+// Makes the template's controls, in the language in use, as children of
+// host, in template order (which is also the tab order), and gives host the
+// template's font and client size; a pop-up template also gives it its caption and title-bar
 // buttons, and buttons 1 and 2 of a QDialog host accept and reject it.
 // Returns the widgets in template order.
 std::vector<QWidget*> BuildTemplate(const CDialogTemplate& tmpl, QWidget* host);

@@ -1,4 +1,3 @@
-#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 
 // The document's commands: Start, and the sort and hint switches.
@@ -10,9 +9,7 @@ void CZelDoc::StartDeal()
         return;
     m_app.bPlaying = 1;
     MoveNo = 1;
-    m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::ToMove(Seat(CurSeat).Name));
-    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, StatusTexts::MoveNo(MoveNo));
-    m_ui.UpdateStatusBar();
+    m_events.TurnBegins(CurSeat, MoveNo);
 }
 
 void CZelDoc::ToggleSort()
@@ -23,13 +20,15 @@ void CZelDoc::ToggleSort()
     CPlayer& human = Human();
     human.Hand.SetHint(HINT_NONE);
     human.Hand.SortCards();
-    m_ui.DrawSeat(kHumanSeat);
+    m_events.HandChanged(kHumanSeat, HandChange::Sorted);
 }
 
 void CZelDoc::ToggleHint()
 {
     m_app.Opt.Advise = m_app.Opt.Advise ? 0 : 1;
-    if (!m_app.Opt.Advise)
-        Human().Hand.SetHint(HINT_NONE);
-    m_ui.DrawSeat(kHumanSeat);
+    // Switched on, the mark waits for the next request.
+    if (m_app.Opt.Advise)
+        return;
+    Human().Hand.SetHint(HINT_NONE);
+    m_events.HandChanged(kHumanSeat, HandChange::HintCleared);
 }

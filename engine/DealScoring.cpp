@@ -1,4 +1,3 @@
-#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 #include "table/TableLayout.h"
 
@@ -10,26 +9,24 @@
 void CZelDoc::EndDeal()
 {
     m_app.bPlaying = 0;
-    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, "");
-    m_ui.SetPaneText(StatusTexts::kPaneSeat, "");
     ChooseNextLeader();
     RevealPenalties();
     m_app.DealNo += 1;
-    m_ui.ShowScores();
+    m_events.DealEnded(m_app.DealNo - 1);
+    m_questions.ShowScores();
     if (m_app.DealNo <= kDealsPerMatch) {
-        m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::Leads(Seat(CurSeat).Name));
         NewGame();
-    } else {
-        std::array<unsigned, kSeatCount> totals{};
-        const int winner = MatchTotals(totals);
-        if (!m_ui.AskPlayAgain(StatusTexts::WinsPlayAgain(Seat(winner).Name))) {
-            m_ui.PostExit();
-            return;
-        }
-        m_app.DealNo = 1;
-        NewGame();
+        return;
     }
-    m_ui.DrawSuitIndicator();
+    std::array<unsigned, kSeatCount> totals{};
+    const int winner = MatchTotals(totals);
+    m_events.MatchEnded(winner);
+    if (!m_questions.AskPlayAgain(winner)) {
+        m_questions.PostExit();
+        return;
+    }
+    m_app.DealNo = 1;
+    NewGame();
 }
 
 // Among equal lowest penalties the lowest index wins; among equal highest
@@ -86,6 +83,5 @@ void CZelDoc::RevealPenalties()
             continue;
         seat.Hand.TakeAllFrom(seat.OwnPile);
         seat.Hand.SetFaceUp(1);
-        m_ui.UpdateAllViews();
     }
 }

@@ -4,7 +4,7 @@
 // Gathering, shuffling and dealing, and the choice of the next leader.
 
 // The human's seat, centred at the bottom of the table, as wide as given.
-CRect CZelDoc::HumanArea(int width) const { return TableLayout::BottomArea(m_ui.ClientSize(), width); }
+CRect CZelDoc::HumanArea(int width) const { return TableLayout::BottomArea(m_tableSize, width); }
 
 void CZelDoc::NewGame()
 {
@@ -27,8 +27,6 @@ void CZelDoc::GatherCards()
 
 bool CZelDoc::OnNewDocument()
 {
-    m_title = "#" + std::to_string(m_app.DealNo);
-    m_ui.SetTitle(m_title);
     Deck.Shuffle(Random);
     MoveNo = 0;
     CurSuit = SUIT_NONE;
@@ -38,23 +36,17 @@ bool CZelDoc::OnNewDocument()
         CurSeat = RandomSeat(1);
         ClearScores();
     }
-    // The first deal of a match is never animated and never starts by itself.
-    if (!newMatch && Animate()) {
-        m_ui.RepaintNow();
-        m_ui.BeginWaitCursor();
-        DealCards(1);
-        m_ui.EndWaitCursor();
-    } else {
-        DealCards(0);
-        m_ui.UpdateAllViews();
-    }
+    m_events.DealStarting(m_app.DealNo);
+    DealCards();
+    m_events.DealDealt();
+    // The first deal of a match never starts by itself.
     if (!newMatch && m_app.Opt.bAutoStart)
         StartDeal();
     return true;
 }
 
 // The leader gets the first card, then the others in turn order, five rounds.
-void CZelDoc::DealCards(int animate)
+void CZelDoc::DealCards()
 {
     CPlayer& human = Human();
     human.SetArea(HumanArea(TableLayout::kHumanPlayWidth));
@@ -67,24 +59,20 @@ void CZelDoc::DealCards(int animate)
                 return;
             if (!seat.bComputer)
                 card->bFaceUp = 1;
-            if (animate) {
-                if (Deck.GetCount() % 8 == 7)
-                    m_ui.DrawPile(Deck, true);
-                m_ui.AnimateTo(*card, seat.Hand.NextCardPos(), GlideFrames());
-            }
+            const CCard& dealt = *card;
+            m_events.CardMoving(dealt, Deck, seat.Hand);
             seat.Hand.AddCard(std::move(card));
+            m_events.CardMoved(dealt, Deck, seat.Hand);
             if (seat.bComputer) {
                 seat.Hand.SortCards();
-                if (animate)
-                    m_ui.DrawPile(seat.Hand, false);
+                m_events.HandChanged(CurSeat, HandChange::Sorted);
             }
             CurSeat = NextSeat(CurSeat, 1);
         }
     }
     if (m_app.Opt.bSort) {
         human.Hand.SortCards();
-        if (animate)
-            m_ui.DrawSeat(kHumanSeat);
+        m_events.HandChanged(kHumanSeat, HandChange::Sorted);
     }
 }
 

@@ -21,6 +21,7 @@ CRect CPlayer::NameRect() const { return TableLayout::NameRect(Area); }
 
 void CZelDoc::LayoutTable(int cx, int cy)
 {
+    m_tableSize = {cx, cy};
     const TableLayout::CPlaces places = TableLayout::Places({cx, cy});
     Deck.SetOrigin(places.Deck.x, places.Deck.y);
     Centre.SetOrigin(places.Centre.x, places.Centre.y);

@@ -1,4 +1,3 @@
-#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 
 // The game step: one move of the seat whose turn it is.
@@ -43,22 +42,19 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
     if (!seat.bComputer)
         seat.Hand.SetHint(HINT_NONE);
     if (toCentre && !IsLegalPlay(*card)) {
-        m_ui.Beep(BeepKind::Hand);
+        m_events.IllegalPlay(CurSeat, *card);
         return;
     }
 
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
-    m_ui.DrawPile(seat.Hand, true);
     CCardPile& dest = toCentre ? Centre : seat.OwnPile;
-    if (Animate())
-        m_ui.AnimateTo(*moving, dest.NextCardPos(), GlideFrames());
+    m_events.CardMoving(*moving, seat.Hand, dest);
     if (toCentre)
         PlaceOnCentre(seat, std::move(moving), namedSuit);
     else
         PutFaceDown(seat, std::move(moving));
-    if (!Animate())
-        m_ui.DrawPile(dest, false);
+    m_events.CardMoved(*card, seat.Hand, dest);
     if (!toCentre)
         FitOwnPile(seat);
     DrawFromDeck(seat);
@@ -76,29 +72,29 @@ void CZelDoc::ShowHint()
     if (!hint)
         return;
     hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
-    m_ui.DrawPile(Human().Hand, false);
+    m_events.HandChanged(kHumanSeat, HandChange::HintShown);
 }
 
 void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit)
 {
     if (seat.bComputer) {
-        // The suit changed, or a card of another suit kept it.
-        if (MoveNo > 1 && (CurSuit != namedSuit || card->Suit() != namedSuit))
-            m_ui.Beep(BeepKind::Asterisk);
+        // A computer names a suit with every card it plays: only the suit
+        // changing, or a card of another suit keeping it, is a naming.
+        const bool named = MoveNo > 1 && (CurSuit != namedSuit || card->Suit() != namedSuit);
         CurSuit = namedSuit;
         int& missed = MissedSuit[static_cast<size_t>(CurSeat)];
         if (missed == namedSuit)
             missed = SUIT_NONE;
         Centre.AddCard(std::move(card));
+        if (named)
+            m_events.SuitNamed(CurSeat, CurSuit);
         return;
     }
     // Never on the deal's last move: nobody would follow the suit named.
     if (CanNameSuit(*card) && MoveNo < kCardCount) {
         Centre.AddCard(std::move(card));
-        m_ui.Beep(BeepKind::Question);
-        CurSuit = m_ui.ChooseSuit();
-        // The drawn card's glide shows the suit just named, not the old one.
-        m_ui.DrawSuitIndicator();
+        CurSuit = m_questions.ChooseSuit();
+        m_events.SuitNamed(CurSeat, CurSuit);
         return;
     }
     CurSuit = card->Suit();
@@ -119,7 +115,7 @@ void CZelDoc::FitOwnPile(CPlayer& seat)
     if (column.bottom <= seat.Area.bottom)
         return;
     seat.SetArea(seat.Area);
-    m_ui.InvalidateRect(column);
+    m_events.OwnPileLaidOut(CurSeat, column);
 }
 
 void CZelDoc::DrawFromDeck(CPlayer& seat)
@@ -127,18 +123,16 @@ void CZelDoc::DrawFromDeck(CPlayer& seat)
     if (Deck.IsEmpty())
         return;
     std::unique_ptr<CCard> drawn = Deck.TakeTop();
-    m_ui.DrawPile(Deck, true);
     if (!seat.bComputer)
         drawn->bFaceUp = 1;
-    if (Animate())
-        m_ui.AnimateTo(*drawn, seat.Hand.NextCardPos(), GlideFrames());
+    const CCard& card = *drawn;
+    m_events.CardMoving(card, Deck, seat.Hand);
     seat.Hand.AddCard(std::move(drawn));
-    if (!Animate())
-        m_ui.DrawPile(seat.Hand, false);
+    m_events.CardMoved(card, Deck, seat.Hand);
     // Computer hands stay sorted whatever the sort option says.
     if (seat.SeatNo != kHumanSeat + 1 || m_app.Opt.bSort) {
         seat.Hand.SortCards();
-        m_ui.DrawPile(seat.Hand, false);
+        m_events.HandChanged(CurSeat, HandChange::Sorted);
     }
 }
 
@@ -152,7 +146,5 @@ void CZelDoc::AdvanceTurn()
         EndDeal();
         return;
     }
-    m_ui.SetPaneText(StatusTexts::kPaneSeat, m_moveTexts.ToMove(CurSeat, next.Name));
-    m_ui.SetPaneText(StatusTexts::kPaneMoveNo, m_moveTexts.MoveNo(MoveNo));
-    m_ui.DrawSuitIndicator();
+    m_events.TurnBegins(CurSeat, MoveNo);
 }

@@ -6,13 +6,13 @@
 namespace {
 
 // "Skill" + 4 gives "Skill4".
-std::string SeatKey(int stemId, int seatNo) { return LoadString(stemId) + std::to_string(seatNo); }
+std::string SeatKey(int stemId, int seatNo) { return StringTable::Name(stemId) + std::to_string(seatNo); }
 
 } // namespace
 
 void CZelDoc::CreateSeats()
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const int n = i + 1;
         CPlayer& seat = Seat(i);
@@ -28,7 +28,7 @@ void CZelDoc::CreateSeats()
 
 void CZelDoc::SaveSeats()
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const int n = i + 1;
         const CPlayer& seat = Seat(i);

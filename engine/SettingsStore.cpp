@@ -37,20 +37,20 @@ bool CMemorySettings::Has(const std::string& section, const std::string& name) c
 
 int ReadIntSetting(CSettingsStore& store, int sectionId, int valueId, int def)
 {
-    return store.ReadInt(LoadString(sectionId), LoadString(valueId), def);
+    return store.ReadInt(StringTable::Name(sectionId), StringTable::Name(valueId), def);
 }
 
 std::string ReadTextSetting(CSettingsStore& store, int sectionId, int valueId, const std::string& def)
 {
-    return store.ReadText(LoadString(sectionId), LoadString(valueId), def);
+    return store.ReadText(StringTable::Name(sectionId), StringTable::Name(valueId), def);
 }
 
 void WriteIntSetting(CSettingsStore& store, int sectionId, int valueId, int value)
 {
-    store.WriteInt(LoadString(sectionId), LoadString(valueId), value);
+    store.WriteInt(StringTable::Name(sectionId), StringTable::Name(valueId), value);
 }
 
 void WriteTextSetting(CSettingsStore& store, int sectionId, int valueId, const std::string& text)
 {
-    store.WriteText(LoadString(sectionId), LoadString(valueId), text);
+    store.WriteText(StringTable::Name(sectionId), StringTable::Name(valueId), text);
 }

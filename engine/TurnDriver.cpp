@@ -1,6 +1,5 @@
 #include "engine/TurnDriver.h"
 
-#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 
 namespace {
@@ -11,11 +10,6 @@ bool CTurnDriver::OnIdle()
 {
     CAppState& app = m_doc.App();
     const CPlayer& seat = m_doc.Seat(m_doc.CurSeat);
-    // Between deals and before Start the bar names the seat that will lead.
-    if (!app.bPlaying) {
-        m_ui.SetPaneText(StatusTexts::kPaneSeat, StatusTexts::Leads(seat.Name));
-        m_ui.SetPaneText(StatusTexts::kPaneMoveNo, "");
-    }
     if (app.bPlaying && TimeElapsed(app.LastMoveTick, PauseLimit())) {
         const bool humanTurn = !seat.bComputer;
         m_doc.PlayCard(nullptr, 1);

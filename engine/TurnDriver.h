@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,7 +12,7 @@ class CZelDoc;
 // measured from the application's LastMoveTick.
 class CTurnDriver {
 public:
-    CTurnDriver(CZelDoc& doc, CGameUi& ui, CClock& clock) : m_doc(doc), m_ui(ui), m_clock(clock) {}
+    CTurnDriver(CZelDoc& doc, CClock& clock) : m_doc(doc), m_clock(clock) {}
 
     // The engine's part of idle time, to run once the platform's own idle
     // work wants no more. Returns whether it wants to be called again.
@@ -34,6 +34,5 @@ public:
 
 private:
     CZelDoc& m_doc;
-    CGameUi& m_ui;
     CClock& m_clock;
 };

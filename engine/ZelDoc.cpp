@@ -16,8 +16,9 @@ std::array<int, kCardCount> FaceIds()
 
 } // namespace
 
-CZelDoc::CZelDoc(CAppState& app, CSettingsStore& store, CGameUi& ui, CClock& clock, uint32_t seed)
-    : m_app(app), m_store(store), m_ui(ui), m_clock(clock)
+CZelDoc::CZelDoc(CAppState& app, CSettingsStore& store, CGameEvents& events, CGameQuestions& questions,
+                 CClock& clock, uint32_t seed)
+    : m_app(app), m_store(store), m_events(events), m_questions(questions), m_clock(clock)
 {
     const auto ids = FaceIds();
     Deck.BuildPack(ids, Random, seed);

@@ -3,9 +3,10 @@
 #include "cards/CardPile.h"
 #include "cards/Random.h"
 #include "engine/AppState.h"
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "engine/Player.h"
-#include "engine/StatusTexts.h"
 
 #include <array>
 #include <cstdint>
@@ -19,8 +20,10 @@ class CSettingsStore;
 class CZelDoc {
 public:
     // Builds the pack (seeding the random generator with seed) and creates
-    // the seats from the settings store.
-    CZelDoc(CAppState& app, CSettingsStore& store, CGameUi& ui, CClock& clock, uint32_t seed);
+    // the seats from the settings store. What happens is told to events,
+    // what a step must ask goes to questions.
+    CZelDoc(CAppState& app, CSettingsStore& store, CGameEvents& events, CGameQuestions& questions, CClock& clock,
+            uint32_t seed);
     // Saves the seats to the settings store.
     virtual ~CZelDoc();
     CZelDoc(const CZelDoc&) = delete;
@@ -39,7 +42,7 @@ public:
     void DeleteContents() { GatherCards(); }
     void GatherCards();
     bool OnNewDocument();
-    void DealCards(int animate);
+    void DealCards();
     void ChooseNextLeader();
 
     // Playing a card
@@ -62,7 +65,8 @@ public:
     // Computer move selection, for the seat at CurSeat
     CCard* ChooseMove(int& toCentre, int& namedSuit) const;
 
-    // Table layout
+    // Table layout, for a table of cx by cy pixels; kept for the human's
+    // area, which changes width at the deal's start and end.
     void LayoutTable(int cx, int cy);
     CRect SuitIndicatorRect(CSize icon = {21, 21}) const;
 
@@ -71,7 +75,6 @@ public:
     CPlayer& Human() { return Seat(kHumanSeat); }
     CAppState& App() { return m_app; }
     const CAppState& App() const { return m_app; }
-    const std::string& Title() const { return m_title; }
     int JackRule() const { return m_app.Opt.TrumpJ != 0; }
 
     // Every field below is written by the rules (the game steps in engine/)
@@ -107,16 +110,14 @@ private:
     void FitOwnPile(CPlayer& seat);
     void DrawFromDeck(CPlayer& seat);
     void AdvanceTurn();
-    int GlideFrames() const { return 8 * m_app.Opt.AnimationSpeed; }
-    bool Animate() const { return m_app.Opt.AnimationSpeed != 0; }
     CRect HumanArea(int width) const;
 
     CAppState& m_app;
     CSettingsStore& m_store;
-    CGameUi& m_ui;
+    CGameEvents& m_events;
+    CGameQuestions& m_questions;
     CClock& m_clock;
-    std::string m_title;
-    StatusTexts::CMoveTexts m_moveTexts;
+    CSize m_tableSize;
     bool m_inStep = false;
 };
 

@@ -44,6 +44,11 @@ enum StringId {
     IDS_NAMED_SUIT = 57498,   // "%1がマークを%2にしました"
     IDS_DEAL_OVER = 57499,    // "%1回目が終わりました"
     IDS_BACK_NAME0 = 57500,   // 57500 to 57511, one name a card back
+    IDS_RANK_ACE = 57512,
+    IDS_RANK_JACK = 57513,    // 57513 to 57515: J, Q, K
+    IDS_RANK_QUEEN = 57514,
+    IDS_RANK_KING = 57515,
+    IDS_LIST_SEPARATOR = 57516, // between the things said of one card
 
     // The settings store's sections and value names.
     IDS_SEC_PLAYERS = 57393,

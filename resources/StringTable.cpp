@@ -16,7 +16,23 @@ const CParsed& Shipped()
     return parsed;
 }
 
+// The texts as the table holds them.
 const std::map<int, std::string>& Table() { return Shipped().Texts; }
+
+// The same entries in the user's language. Translated in place, so that the
+// references Load hands out stay valid.
+std::map<int, std::string>& Shown()
+{
+    static std::map<int, std::string> shown = Table();
+    return shown;
+}
+
+const std::string& Lookup(const std::map<int, std::string>& table, int id)
+{
+    static const std::string empty;
+    const auto it = table.find(id);
+    return it == table.end() ? empty : it->second;
+}
 
 // Ids are resource numbers: decimal digits only, 0 to 65535.
 std::optional<int> ParseId(std::string_view digits)
@@ -87,12 +103,16 @@ CParsed Parse(std::string_view data)
 
 const std::vector<CProblem>& Problems() { return Shipped().Problems; }
 
-const std::string& Load(int id)
+const std::string& Load(int id) { return Lookup(Shown(), id); }
+
+const std::string& Name(int id) { return Lookup(Table(), id); }
+
+void SetTranslator(Translator translator)
 {
-    static const std::string empty;
-    const auto& table = Table();
-    const auto it = table.find(id);
-    return it == table.end() ? empty : it->second;
+    for (auto& [id, text] : Shown()) {
+        const std::string& source = Lookup(Table(), id);
+        text = translator ? translator(id, source) : source;
+    }
 }
 
 bool Has(int id) { return Table().count(id) != 0; }

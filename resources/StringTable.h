@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,9 +10,24 @@
 // name, looked up by its number. Texts are UTF-8.
 namespace StringTable {
 
-// The text with this id, or an empty string when the table has none. The
-// tests make sure that every id the program names is in the table.
+// The text with this id in the language the user reads, or an empty string
+// when the table has none. The tests make sure that every id the program
+// names is in the table.
 const std::string& Load(int id);
+
+// The text with this id exactly as the table holds it, whatever the
+// language: the settings store's section and value names and its company
+// and application keys, which must read the same in every language.
+const std::string& Name(int id);
+
+// Gives a table text in the user's language: the text shown for id, given
+// the table's own text; returning that text unchanged keeps it.
+using Translator = std::function<std::string(int id, const std::string& text)>;
+
+// Makes Load answer through translator from now on; an empty one brings
+// the table's own texts back. References Load handed out stay valid and
+// show the new text.
+void SetTranslator(Translator translator);
 
 // A line of a table that is not an entry, or an id given a second time,
 // with the number of its line (from 1).

@@ -28,6 +28,8 @@ endforeach()
 foreach(size ${zel_art_icon_sizes})
   list(APPEND zel_art_names icon-${size})
 endforeach()
+# The pictures with words, once more in English.
+list(APPEND zel_art_names en/311 en/253)
 
 set(zel_art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(zel_art_files ${zel_art_names})
@@ -46,7 +48,7 @@ add_custom_command(
 add_library(zelart STATIC ${CMAKE_CURRENT_SOURCE_DIR}/art/CardImages.cpp)
 set_target_properties(zelart PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_include_directories(zelart PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(zelart PUBLIC Qt6::Gui)
+target_link_libraries(zelart PUBLIC zeli18n Qt6::Gui)
 qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_files})
 
 foreach(size ${zel_art_icon_sizes})

@@ -28,51 +28,56 @@ int IndexOfNumber(const CCardPile& hand, int number)
 
 void CHandSelection::Reset() { *this = CHandSelection(); }
 
-int CHandSelection::Resolve(const CCardPile& hand)
+// The card itself, else the neighbour on its right, else the one on its
+// left, else the place where it was.
+int CHandSelection::Index(const CCardPile& hand) const
 {
     if (hand.GetCount() == 0)
         return -1;
-    // A hint that has just appeared wins over where the keys left it.
-    const int hinted = HintedIndex(hand);
-    const int hintedNumber = hinted < 0 ? kNone : hand.At(hinted)->Number;
-    if (hintedNumber != m_hinted) {
-        m_hinted = hintedNumber;
-        if (hinted >= 0) {
-            SelectIndex(hand, hinted);
-            return m_index;
-        }
-    }
-    int index = IndexOfNumber(hand, m_number);
-    if (index < 0)
-        index = IndexOfNumber(hand, m_right);
-    if (index < 0)
-        index = IndexOfNumber(hand, m_left);
-    SelectIndex(hand, index >= 0 ? index : std::min(m_index, hand.GetCount() - 1));
-    return m_index;
+    for (int number : {m_number, m_right, m_left})
+        if (const int index = IndexOfNumber(hand, number); index >= 0)
+            return index;
+    return std::min(m_index, hand.GetCount() - 1);
 }
 
-CCard* CHandSelection::Selected(const CCardPile& hand)
+CCard* CHandSelection::Selected(const CCardPile& hand) const
 {
-    const int index = Resolve(hand);
+    const int index = Index(hand);
     return index < 0 ? nullptr : hand.At(index);
+}
+
+void CHandSelection::Follow(const CCardPile& hand)
+{
+    if (const int index = Index(hand); index >= 0)
+        SelectIndex(hand, index);
+}
+
+void CHandSelection::HintShown(const CCardPile& hand)
+{
+    const int hinted = HintedIndex(hand);
+    if (hinted < 0 || hand.At(hinted)->Number == m_hinted) {
+        Follow(hand);
+        return;
+    }
+    m_hinted = hand.At(hinted)->Number;
+    SelectIndex(hand, hinted);
 }
 
 void CHandSelection::Step(const CCardPile& hand, int by)
 {
-    const int index = Resolve(hand);
-    if (index >= 0)
+    if (const int index = Index(hand); index >= 0)
         SelectIndex(hand, std::clamp(index + by, 0, hand.GetCount() - 1));
 }
 
 void CHandSelection::SelectFirst(const CCardPile& hand)
 {
-    if (Resolve(hand) >= 0)
+    if (hand.GetCount() > 0)
         SelectIndex(hand, 0);
 }
 
 void CHandSelection::SelectLast(const CCardPile& hand)
 {
-    if (Resolve(hand) >= 0)
+    if (hand.GetCount() > 0)
         SelectIndex(hand, hand.GetCount() - 1);
 }
 

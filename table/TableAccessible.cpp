@@ -19,15 +19,24 @@ namespace {
 
 QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 
+// The court cards and the ace in words; the others by their number.
 QString RankName(int rank)
 {
     switch (rank) {
-    case 1: return QStringLiteral("A");
-    case 11: return QStringLiteral("J");
-    case 12: return QStringLiteral("Q");
-    case 13: return QStringLiteral("K");
+    case 1: return Text(IDS_RANK_ACE);
+    case 11: return Text(IDS_RANK_JACK);
+    case 12: return Text(IDS_RANK_QUEEN);
+    case 13: return Text(IDS_RANK_KING);
     default: return QString::number(rank);
     }
+}
+
+// "あやの番", "Turn: Aya": as in the status bar, the name goes where the
+// text has "%1", else in front of it.
+QString ToMove(const QString& who)
+{
+    const QString text = Text(IDS_TO_MOVE);
+    return text.contains(QLatin1String("%1")) ? text.arg(who) : who + text;
 }
 
 // A seat is read by its player's name; a seat with an empty name by its
@@ -201,7 +210,7 @@ QString CTableItem::text(QAccessible::Text t) const
             about << Text(IDS_HINT_PLAY);
         else if (card.Hint == HINT_DISCARD)
             about << Text(IDS_HINT_DISCARD);
-        return about.join(QStringLiteral("、"));
+        return about.join(Text(IDS_LIST_SEPARATOR));
     }
     case Kind::Centre:
         if (!name)
@@ -219,7 +228,7 @@ QString CTableItem::text(QAccessible::Text t) const
         if (!name)
             return Text(IDS_SEAT_COUNTS).arg(seat.Hand.GetCount()).arg(seat.OwnPile.GetCount());
         const QString who = SeatName(doc, m_key.second);
-        return IsTurnOf(doc, m_key.second) ? who + Text(IDS_TO_MOVE) : who;
+        return IsTurnOf(doc, m_key.second) ? ToMove(who) : who;
     }
     }
     return {};
@@ -337,7 +346,7 @@ QString CardName(const CCard& card) { return Text(IDS_CARD_NAME).arg(SuitName(ca
 
 void TurnPassed(CZelView& view, const CZelDoc& doc, int seat)
 {
-    Tell(view, SeatName(doc, seat) + Text(IDS_TO_MOVE));
+    Tell(view, ToMove(SeatName(doc, seat)));
     if (CTableInterface* table = TableOf(view)) {
         for (int i = 0; i < kSeatCount; ++i)
             if (doc.Seat(i).bActive)
@@ -355,8 +364,13 @@ void CardPlayed(CZelView& view, const CZelDoc& doc, int seat, const CCard& card,
         if (faceUp)
             Send(table->Item({Kind::Centre, 0}), QAccessible::NameChanged);
         Send(table->Item({Kind::Seat, seat}), QAccessible::DescriptionChanged);
-        Send(table->Item({Kind::Deck, 0}), QAccessible::NameChanged);
     }
+}
+
+void CardDrawn(CZelView& view)
+{
+    if (CTableInterface* table = TableOf(view))
+        Send(table->Item({Kind::Deck, 0}), QAccessible::NameChanged);
 }
 
 void SuitNamed(CZelView& view, const CZelDoc& doc, int seat, int suit)
@@ -387,33 +401,53 @@ void SelectionMoved(CZelView& view, int index)
         Send(table->Item({Kind::Card, index}), QAccessible::Focus);
 }
 
-void CMoveWatch::Look(CZelView& view, const CZelDoc& doc)
+void CAnnouncer::DealStarting(unsigned) { m_dealing = true; }
+
+void CAnnouncer::DealDealt()
 {
-    const bool playing = doc.App().bPlaying != 0;
-    if (m_playing && doc.MoveNo == m_moveNo + 1) {
-        const CPlayer& mover = doc.Seat(m_seat);
-        if (doc.Centre.GetCount() > m_centreCount) {
-            const CCard& card = *doc.Centre.TopCard();
-            CardPlayed(view, doc, m_seat, card, true);
-            // Only a card that lets its player name the suit can leave
-            // another suit in play than its own.
-            if (doc.Centre.GetCount() > 1 && doc.CurSuit != card.Suit())
-                SuitNamed(view, doc, m_seat, doc.CurSuit);
-        } else if (mover.OwnPile.GetCount() > m_ownPileCount) {
-            CardPlayed(view, doc, m_seat, *mover.OwnPile.TopCard(), false);
-        }
-        if (m_seat == kHumanSeat || doc.CurSeat == kHumanSeat)
-            HandChanged(view);
+    m_dealing = false;
+    TableAccessible::HandChanged(m_view);
+}
+
+// The mover is still at CurSeat when its card has landed. A card drawn
+// changes only the counts, which are read when asked.
+void CAnnouncer::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
+{
+    const CZelDoc* doc = m_view.Document();
+    if (m_dealing || !doc)
+        return;
+    const int seat = doc->CurSeat;
+    if (&to == &doc->Centre || &to == &doc->Seat(seat).OwnPile) {
+        CardPlayed(m_view, *doc, seat, card, &to == &doc->Centre);
+        if (m_namedSuit != kNoSuit)
+            TableAccessible::SuitNamed(m_view, *doc, seat, m_namedSuit);
+        m_namedSuit = kNoSuit;
     }
-    if (playing && (!m_playing || doc.MoveNo != m_moveNo))
-        TurnPassed(view, doc, doc.CurSeat);
-    else if (m_playing && !playing)
-        DealEnded(view, doc, doc.App().DealNo);
-    m_playing = playing;
-    m_moveNo = doc.MoveNo;
-    m_seat = doc.CurSeat;
-    m_centreCount = doc.Centre.GetCount();
-    m_ownPileCount = doc.Seat(doc.CurSeat).OwnPile.GetCount();
+    if (&from == &doc->Deck)
+        CardDrawn(m_view);
+    if (&from == &doc->Seat(kHumanSeat).Hand || &to == &doc->Seat(kHumanSeat).Hand)
+        TableAccessible::HandChanged(m_view);
+}
+
+void CAnnouncer::HandChanged(int seat, HandChange)
+{
+    if (!m_dealing && seat == kHumanSeat)
+        TableAccessible::HandChanged(m_view);
+}
+
+void CAnnouncer::TurnBegins(int seat, unsigned)
+{
+    if (const CZelDoc* doc = m_view.Document())
+        TurnPassed(m_view, *doc, seat);
+}
+
+// The suit is named while its card is on its way: "played" comes first.
+void CAnnouncer::SuitNamed(int, int suit) { m_namedSuit = suit; }
+
+void CAnnouncer::DealEnded(unsigned dealNo)
+{
+    if (const CZelDoc* doc = m_view.Document())
+        TableAccessible::DealEnded(m_view, *doc, dealNo);
 }
 
 } // namespace TableAccessible

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/GameEvents.h"
+
 #include <QAccessible>
 #include <QString>
 
@@ -29,6 +31,8 @@ void TurnPassed(CZelView& view, const CZelDoc& doc, int seat);
 void CardPlayed(CZelView& view, const CZelDoc& doc, int seat, const CCard& card, bool faceUp);
 void SuitNamed(CZelView& view, const CZelDoc& doc, int seat, int suit);
 void DealEnded(CZelView& view, const CZelDoc& doc, unsigned dealNo);
+// The deck has one card fewer.
+void CardDrawn(CZelView& view);
 // The human's hand has other cards, or they lie in another order.
 void HandChanged(CZelView& view);
 // The keyboard's selection is now on this card of the human's hand.
@@ -39,19 +43,28 @@ void SelectionMoved(CZelView& view, int index);
 using EventTap = std::function<void(QAccessible::Event kind, QAccessibleInterface* about)>;
 void TapEvents(EventTap tap);
 
-// Finds out, each time the status bar names a seat, what has happened on
-// the table since the last time and announces it: the last move's card
-// and suit, then the turn passing, or the end of the deal.
-class CMoveWatch {
+// Tells what happens at the table as the game reports it: the card each
+// seat plays and the suit it names, the turn passing, the hand's changes
+// and the deal's end. It reads the view's document, and hears the game
+// after the view, so that what it tells is already on the table.
+class CAnnouncer final : public CGameEvents {
 public:
-    void Look(CZelView& view, const CZelDoc& doc);
+    explicit CAnnouncer(CZelView& view) : m_view(view) {}
+
+    void DealStarting(unsigned dealNo) override;
+    void DealDealt() override;
+    void CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to) override;
+    void HandChanged(int seat, HandChange change) override;
+    void TurnBegins(int seat, unsigned moveNo) override;
+    void SuitNamed(int seat, int suit) override;
+    void DealEnded(unsigned dealNo) override;
 
 private:
-    bool m_playing = false;
-    unsigned m_moveNo = 0;
-    int m_seat = -1;
-    int m_centreCount = 0;
-    int m_ownPileCount = 0; // of the seat at m_seat
+    static constexpr int kNoSuit = -1;
+
+    CZelView& m_view;
+    bool m_dealing = false; // the cards being dealt are told as one change
+    int m_namedSuit = kNoSuit; // named by the card on its way, told after it
 };
 
 } // namespace TableAccessible

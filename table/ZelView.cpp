@@ -1,19 +1,18 @@
 #include "table/ZelView.h"
 
 #include "cards/Card.h"
-#include "dialogs/SuitDlg.h"
-#include "engine/StatusTexts.h"
 #include "engine/ZelDoc.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "table/TableAccessible.h"
 #include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -23,12 +22,6 @@
 #include <chrono>
 #include <functional>
 
-namespace {
-
-QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-} // namespace
-
 CZelView::CZelView(CViewHost& host) : m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -37,8 +30,6 @@ CZelView::CZelView(CViewHost& host) : m_host(host)
     setFocusPolicy(Qt::StrongFocus);
     TableAccessible::Install();
 }
-
-CSize CZelView::ClientSize() const { return {width(), height()}; }
 
 // --- Painting -------------------------------------------------------------
 
@@ -262,7 +253,7 @@ void CZelView::TakeFocus()
 int CZelView::SelectedIndex() const
 {
     const CPlayer* human = HumanToMove();
-    return human ? m_selection.Resolve(human->Hand) : -1;
+    return human ? m_selection.Index(human->Hand) : -1;
 }
 
 void CZelView::keyPressEvent(QKeyEvent* event)
@@ -339,6 +330,20 @@ void CZelView::RefreshMarks()
         TableAccessible::SelectionMoved(*this, now.selected);
 }
 
+void CZelView::RefreshMarksAfterStep()
+{
+    RefreshMarks();
+    QMetaObject::invokeMethod(this, &CZelView::RefreshMarks, Qt::QueuedConnection);
+}
+
+void CZelView::FollowHand(const CCardPile& pile)
+{
+    if (!m_doc || &pile != &m_doc->Human().Hand)
+        return;
+    m_selection.Follow(pile);
+    RefreshMarksAfterStep();
+}
+
 // --- Paste ----------------------------------------------------------------
 
 // The back is asked first: the clipboard is not asked at all while another
@@ -354,34 +359,7 @@ void CZelView::Paste()
     UpdateAllViews();
 }
 
-// --- Status, cursor, sound ------------------------------------------------
-
-void CZelView::SetPaneText(int pane, const std::string& text)
-{
-    m_host.SetPaneText(pane, text);
-    // The seat pane is set whenever the turn passes, a deal starts or ends:
-    // the moment to tell what happened and to move the marks.
-    if (pane != StatusTexts::kPaneSeat || !m_doc)
-        return;
-    if (m_host.State().bPlaying && m_doc->MoveNo == 1)
-        m_selection.Reset();
-    m_moves.Look(*this, *m_doc);
-    RefreshMarks();
-    // The step that passed the turn is still running, and the selection
-    // shows only once it has returned.
-    QMetaObject::invokeMethod(this, &CZelView::RefreshMarks, Qt::QueuedConnection);
-}
-void CZelView::UpdateStatusBar() { m_host.UpdateStatusBarNow(); }
-void CZelView::SetTitle(const std::string& title) { m_host.SetDocTitle(title); }
-void CZelView::BeginWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-void CZelView::EndWaitCursor() { QApplication::restoreOverrideCursor(); }
-void CZelView::Beep(BeepKind kind)
-{
-    QApplication::beep();
-    emit Beeped(kind);
-}
-
-// --- Questions ------------------------------------------------------------
+// --- Modal windows --------------------------------------------------------
 
 // The window system may leave a closed window's picture on the table
 // until the table is painted there again, and the step goes on without
@@ -401,21 +379,108 @@ int CZelView::RunModal(QDialog& dialog)
     return result;
 }
 
-int CZelView::ChooseSuit()
+// --- The game's events -----------------------------------------------------
+
+int CZelView::GlideFrames() const { return 8 * m_host.State().Opt.AnimationSpeed; }
+
+bool CZelView::GlidesDeal(unsigned dealNo) const { return dealNo != 1 && GlideFrames() > 0; }
+
+// A deal dealt card by card starts from the gathered table, shown whole.
+void CZelView::DealStarting(unsigned dealNo)
 {
-    CSuitDlg dialog(window());
-    RunModal(dialog);
-    return dialog.ChosenSuit();
+    m_dealing = true;
+    m_dealGlides = GlidesDeal(dealNo);
+    if (m_dealGlides)
+        RepaintNow();
 }
 
-void CZelView::ShowScores() { m_host.ShowScoreTable(); }
-
-bool CZelView::AskPlayAgain(const std::string& message)
+// A deal laid out at once is shown in one picture.
+void CZelView::DealDealt()
 {
-    QMessageBox box(QMessageBox::Information, m_host.Caption(), Text(message),
-                    QMessageBox::Yes | QMessageBox::No, window());
-    box.setTextFormat(Qt::PlainText); // the message carries a player's name
-    return RunModal(box) == QMessageBox::Yes;
+    const bool laidOut = m_dealing && !m_dealGlides;
+    m_dealing = false;
+    m_dealGlides = false;
+    if (laidOut)
+        RepaintNow();
+    // A new hand: the keys start on its leftmost card.
+    m_selection.Reset();
 }
 
-void CZelView::PostExit() { m_host.RequestClose(); }
+// The pile the card left is painted without it, then the card glides. While
+// a deal is dealt the deck is painted only every eighth card: its picture
+// changes little from one card to the next.
+void CZelView::CardMoving(const CCard& card, const CCardPile& from, const CCardPile& to)
+{
+    m_glided = false;
+    if (m_dealing && !m_dealGlides)
+        return;
+    if (!m_dealing || from.GetCount() % 8 == 7)
+        DrawPile(from, true);
+    const int frames = GlideFrames();
+    if (frames < 1)
+        return;
+    // The card itself does not move: the rules place it once it has landed.
+    CCard glider(card.Number, card.FaceID);
+    glider.bFaceUp = card.bFaceUp;
+    glider.Pos = card.Pos;
+    AnimateTo(glider, to.NextCardPos(), frames);
+    m_glided = true;
+}
+
+// A card that glided is shown where it landed; one that did not is painted
+// there now. A deal laid out at once is painted when it is dealt.
+void CZelView::CardMoved(const CCard&, const CCardPile& from, const CCardPile& to)
+{
+    if (m_dealing)
+        return;
+    if (!m_glided)
+        DrawPile(to, false);
+    FollowHand(from);
+    FollowHand(to);
+}
+
+void CZelView::HandChanged(int seat, HandChange change)
+{
+    if (!m_dealing || m_dealGlides)
+        DrawPile(m_doc->Seat(seat).Hand, false);
+    if (m_dealing || seat != kHumanSeat)
+        return;
+    const CCardPile& hand = m_doc->Human().Hand;
+    switch (change) {
+    case HandChange::HintShown: m_selection.HintShown(hand); break;
+    case HandChange::HintCleared: m_selection.HintGone(); break;
+    case HandChange::Sorted: m_selection.Follow(hand); break;
+    }
+    RefreshMarksAfterStep();
+}
+
+void CZelView::OwnPileLaidOut(int seat, const CRect& before)
+{
+    InvalidateRect(before.United(m_doc->Seat(seat).OwnPile.GetPileRect(false)));
+}
+
+// The turn bar moves on; on the human's turn the selection shows once the
+// step that passed the turn has returned, and the advisor's next mark is
+// new advice.
+void CZelView::TurnBegins(int seat, unsigned)
+{
+    DrawSuitIndicator();
+    if (seat == kHumanSeat)
+        m_selection.HintGone();
+    RefreshMarksAfterStep();
+}
+
+// The suit the player has just named shows at once, before the drawn card
+// glides over the indicator; a computer's shows when the next turn begins.
+void CZelView::SuitNamed(int seat, int)
+{
+    if (!m_doc->Seat(seat).bComputer)
+        DrawSuitIndicator();
+}
+
+// The penalty cards are shown face up, the human's row narrowed.
+void CZelView::DealEnded(unsigned)
+{
+    UpdateAllViews();
+    RefreshMarks();
+}

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "cards/Geometry.h"
 #include "engine/AppState.h"
-#include "engine/GameUi.h"
+#include "engine/GameEvents.h"
 #include "table/ClipboardPicture.h"
 #include "table/HandSelection.h"
-#include "table/TableAccessible.h"
 
 #include <QImage>
 #include <QRegion>
@@ -18,30 +18,22 @@ class CZelDoc;
 class QDialog;
 
 // What the table view needs of the application around it: the painting
-// resources, the options, the frame's status bar and caption, and a word
-// after each move so that command states and the turn driver follow.
+// resources, the options, and a word after each move so that command
+// states and the turn driver follow.
 class CViewHost {
 public:
     virtual ~CViewHost() = default;
     virtual CPaintResources& Images() = 0;
     virtual CAppState& State() = 0;
-    virtual void SetPaneText(int pane, const std::string& text) = 0;
-    virtual void UpdateStatusBarNow() = 0;
-    virtual void SetDocTitle(const std::string& title) = 0;
-    virtual QString Caption() const = 0;
-    // Closes the main window once the current step has returned.
-    virtual void RequestClose() = 0;
-    // The score table, as the score command shows it.
-    virtual void ShowScoreTable() = 0;
     virtual void AfterEvent() = 0;
 };
 
 // The table: paints it, keeps its layout in step with the size, turns the
-// human's presses into moves and carries out the engine's requests to the
-// screen. Everything is painted into a surface of the client size first,
-// so the engine's incremental painting is shown at once and an uncovered
-// window needs only a copy.
-class CZelView : public QWidget, public CGameUi {
+// human's presses into moves and the game's events into pictures, gliding
+// the cards that move as the animation options say. Everything is painted
+// into a surface of the client size first, so painting a pile shows at
+// once and an uncovered window needs only a copy.
+class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
     explicit CZelView(CViewHost& host);
@@ -66,31 +58,37 @@ public:
     // The keyboard comes to the table: on opening and after every dialog.
     void TakeFocus();
 
-    // CGameUi
-    CSize ClientSize() const override;
-    void DrawPile(const CCardPile& pile, bool includeNext) override;
-    void DrawSeat(int seat) override;
-    void DrawSuitIndicator() override;
-    void AnimateTo(CCard& card, CPoint dest, int frames) override;
-    void InvalidateRect(const CRect& rect) override;
-    void RepaintNow() override;
-    void UpdateAllViews() override;
-    void SetPaneText(int pane, const std::string& text) override;
-    void UpdateStatusBar() override;
-    void SetTitle(const std::string& title) override;
-    void BeginWaitCursor() override;
-    void EndWaitCursor() override;
-    void Beep(BeepKind kind) override;
-    int ChooseSuit() override;
-    void ShowScores() override;
-    bool AskPlayAgain(const std::string& message) override;
-    void PostExit() override;
+    // Painting, on the surface, shown at once.
+    void DrawPile(const CCardPile& pile, bool includeNext);
+    void DrawSeat(int seat);
+    void DrawSuitIndicator();
+    // Glides the card from its Pos to dest in the given number of pictures;
+    // on return card.Pos is dest.
+    void AnimateTo(CCard& card, CPoint dest, int frames);
+    // Erased and repainted at the next paint.
+    void InvalidateRect(const CRect& rect);
+    // The whole table erased and repainted before returning.
+    void RepaintNow();
+    // The whole table erased and repainted at the next paint.
+    void UpdateAllViews();
 
-signals:
-    // Every beep the game asks for, as it sounds.
-    void Beeped(BeepKind kind);
+    // Pictures of one glide: 8 for each step of the animation speed, none at 0.
+    int GlideFrames() const;
+    // Whether deal dealNo is dealt card by card; the first of a match is
+    // laid out at once.
+    bool GlidesDeal(unsigned dealNo) const;
 
-public:
+    // The game's events
+    void DealStarting(unsigned dealNo) override;
+    void DealDealt() override;
+    void CardMoving(const CCard& card, const CCardPile& from, const CCardPile& to) override;
+    void CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to) override;
+    void HandChanged(int seat, HandChange change) override;
+    void OwnPileLaidOut(int seat, const CRect& before) override;
+    void TurnBegins(int seat, unsigned moveNo) override;
+    void SuitNamed(int seat, int suit) override;
+    void DealEnded(unsigned dealNo) override;
+
     // Pictures per second of a glide.
     static constexpr int kGlideFramesPerSecond = 60;
 
@@ -121,6 +119,11 @@ private:
     void PaintMarks(QPainter& painter, const Marks& marks) const;
     // Has the marks repainted where they were and where they now belong.
     void RefreshMarks();
+    // The same now and once the running step has returned: the selection
+    // shows only when the keys may move.
+    void RefreshMarksAfterStep();
+    // The keyboard's selection hears of a change to the human's hand.
+    void FollowHand(const CCardPile& pile);
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
@@ -128,8 +131,10 @@ private:
     QRegion m_dirty; // to be erased and painted at the next paint
     bool m_gliding = false;
     bool m_sizePending = false; // resized during a glide, laid out after it
+    bool m_dealing = false;     // between DealStarting and DealDealt
+    bool m_dealGlides = false;  // the deal being dealt is dealt card by card
+    bool m_glided = false;      // the card moving now was shown gliding
     CClipboardPicture m_clipboard;
-    mutable CHandSelection m_selection; // follows the hand as it is read
+    CHandSelection m_selection; // told of every change to the human's hand
     Marks m_marksShown;
-    TableAccessible::CMoveWatch m_moves;
 };

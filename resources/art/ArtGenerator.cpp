@@ -39,6 +39,10 @@ std::vector<NamedImage> GenerateAll(int scale)
                            SuitButton(3 - i, state, scale)});
     for (int size : kIconSizes)
         all.push_back({QStringLiteral("icon-%1").arg(size), AppIcon(size * scale)});
+    // The English placeholder asks for a picture to paste; the English logo
+    // has no second name under the title.
+    all.push_back({QStringLiteral("en/311"), Placeholder(QStringLiteral("PASTE"), scale)});
+    all.push_back({QStringLiteral("en/253"), Logo(scale, QString())});
     return all;
 }
 

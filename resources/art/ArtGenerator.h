@@ -16,7 +16,9 @@ struct NamedImage {
     QImage image;
 };
 
-// Every picture in a fixed order.
+// Every picture in a fixed order. A picture with words in it comes once
+// more for each language the program is translated into, named after its
+// folder: "en/311".
 std::vector<NamedImage> GenerateAll(int scale);
 
 // The two masks, pixel by pixel.
@@ -24,12 +26,16 @@ QImage HoleMask(int scale);
 QImage ShapeMask(int scale);
 // Card number 0..51 (suit = n / 13: clubs, diamonds, hearts, spades).
 QImage Face(int number, int scale);
-// Back 0..10; 11 is the grey placeholder of the custom back.
+// Back 0..10; 11 is the grey placeholder of the custom back, which reads
+// "貼り付け用"; Placeholder draws it with the words of another language.
 QImage Back(int index, int scale);
+QImage Placeholder(const QString& words, int scale);
 // Suit 0..3 on a raised grey tile, 21 x 21.
 QImage SuitIcon(int suit, int scale);
 QImage CheckMark(int scale);
-QImage Logo(int scale);
+// The logo with the name in the language's script under the title; none
+// under it when the name is empty.
+QImage Logo(int scale, const QString& localName = QStringLiteral("ゼルヴィン"));
 QImage ToolbarStrip(int scale);
 // state: 'U' normal, 'D' pressed, 'F' focus, 'X' disabled; 32 x 32.
 QImage SuitButton(int suit, char state, int scale);

@@ -253,12 +253,12 @@ void Chevrons(QPainter& p)
     p.restore();
 }
 
-void Placeholder(QPainter& p)
+// The words run down the card, one letter under the other.
+void PlaceholderWords(QPainter& p, const QString& text)
 {
     p.fillRect(QRectF(0, 0, kW, kH), QColor(192, 192, 192));
     p.setFont(JapaneseFont(13));
     p.setPen(QColor(64, 64, 64));
-    const QString text = QStringLiteral("貼り付け用");
     const double step = 15;
     const double top = (kH - step * text.size()) / 2;
     for (int i = 0; i < text.size(); ++i)
@@ -286,8 +286,18 @@ QImage Back(int index, int scale)
     case 8: Sunburst(p); break;
     case 9: Sakura(p); break;
     case 10: Chevrons(p); break;
-    default: Placeholder(p); break;
+    default: PlaceholderWords(p, QStringLiteral("貼り付け用")); break;
     }
+    p.end();
+    return image;
+}
+
+QImage Placeholder(const QString& words, int scale)
+{
+    QImage image = Canvas(kW, kH, scale, Qt::white);
+    QPainter p;
+    BeginArt(p, image, scale);
+    PlaceholderWords(p, words);
     p.end();
     return image;
 }

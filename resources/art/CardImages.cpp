@@ -1,6 +1,15 @@
 #include "resources/art/CardImages.h"
 
-QString ImageResourcePath(const QString& name) { return QStringLiteral(":/art/%1.png").arg(name); }
+#include "translations/UiLanguage.h"
+
+#include <QFileInfo>
+
+// A picture with words comes in the language in use where the art has it.
+QString ImageResourcePath(const QString& name)
+{
+    const QString translated = QStringLiteral(":/art/%1/%2.png").arg(UiLanguage::Current(), name);
+    return QFileInfo::exists(translated) ? translated : QStringLiteral(":/art/%1.png").arg(name);
+}
 
 QImage LoadImage(const QString& name)
 {

@@ -18,7 +18,8 @@
 QImage LoadImage(int id);
 QImage LoadImage(const QString& name);
 
-// The resource path of a picture, e.g. ":/art/SPADEU.png".
+// The resource path of a picture, e.g. ":/art/SPADEU.png"; a picture with
+// words in it, in the language in use where the art has it ("en/311").
 QString ImageResourcePath(const QString& name);
 
 // The application icon in every size the art provides.

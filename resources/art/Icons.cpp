@@ -50,7 +50,7 @@ void MiniCard(QPainter& p, QPointF centre, double height, double angle, int suit
 
 } // namespace
 
-QImage Logo(int scale)
+QImage Logo(int scale, const QString& localName)
 {
     QImage image = Canvas(224, 96, scale, QColor(0, 96, 48));
     QPainter p;
@@ -85,7 +85,7 @@ QImage Logo(int scale)
     p.drawPath(title);
     p.setPen(QColor(232, 232, 200));
     p.setFont(JapaneseFont(13));
-    p.drawText(QRectF(72, 64, 140, 18), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("ゼルヴィン"));
+    p.drawText(QRectF(72, 64, 140, 18), Qt::AlignHCenter | Qt::AlignVCenter, localName);
     p.end();
     return image;
 }

@@ -3,6 +3,7 @@
 #include "ArtGenerator.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 
@@ -31,7 +32,9 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const auto& [name, image] : artgen::GenerateAll(scale)) {
-        QImageWriter writer(dir.filePath(name + QStringLiteral(".png")), "png");
+        const QString file = dir.filePath(name + QStringLiteral(".png"));
+        QDir().mkpath(QFileInfo(file).path());
+        QImageWriter writer(file, "png");
         if (!writer.write(image)) {
             std::fprintf(stderr, "zelvine-artgen: %s: %s\n", qPrintable(name), qPrintable(writer.errorString()));
             return 1;

@@ -1,6 +1,7 @@
-// Starts the real program under a virtual X server, plays a whole deal with
-// real mouse events, closes it from its menu and reads the settings file it
-// wrote; and opens it under a window manager on a small screen. Skipped
+// Starts the real program under a virtual X server, in Japanese and in
+// English, plays a whole deal with real mouse events, closes it from its
+// menu and reads the settings file it wrote; and opens it under a window
+// manager on a small screen. Skipped
 // when Xvfb or xdotool is not installed.
 #include "VirtualDisplay.h"
 
@@ -28,7 +29,25 @@ constexpr int kStatusBarHeight = 22; // the status bar under the table
 // A fresh machine's first start of a program can be slow.
 constexpr int kFirstWindowTimeoutMs = 60000;
 
-struct EndToEnd : ::testing::Test {
+// What the program shows and stores in one language.
+struct CLanguageCase {
+    const char* name;
+    std::map<QString, QString> env; // added to the program's environment
+    const char* caption;
+    const char* scoreTitle;
+    const char* humanName; // the human's default name, stored at the end
+};
+
+const CLanguageCase kLanguages[] = {
+    {"JapaneseUnderC", {{"LANG", "C"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"JapaneseUnderJapanese", {{"LANG", "ja_JP.UTF-8"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
+    {"EnglishFromLanguage", {{"LANG", "C"}, {"LANGUAGE", "en"}}, "#1 - Zelvine", "Score", "Me"},
+    {"EnglishFromLang", {{"LANG", "en_US.UTF-8"}}, "#1 - Zelvine", "Score", "Me"},
+};
+
+void PrintTo(const CLanguageCase& language, std::ostream* out) { *out << language.name; }
+
+struct EndToEndBase : ::testing::Test {
     CVirtualDisplay display;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -50,6 +69,17 @@ struct EndToEnd : ::testing::Test {
         // A sanitizer build of the program reports the desktop bus
         // library's own allocations at exit.
         env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
+    }
+
+    // The game's environment in one language; the tools keep the test's.
+    QProcessEnvironment GameEnvironment(const std::map<QString, QString>& language) const
+    {
+        QProcessEnvironment gameEnv = env;
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+            gameEnv.remove(name);
+        for (const auto& [name, value] : language)
+            gameEnv.insert(name, value);
+        return gameEnv;
     }
 
     QString SettingsPath() const { return home.path() + "/config/Tobrenn/Zelvine.conf"; }
@@ -91,12 +121,19 @@ struct EndToEnd : ::testing::Test {
         return window;
     }
 
+    // The first visible window whose title contains name. The titles are
+    // compared here, not by xdotool's search: a program under LANG=C gives
+    // its windows their UTF-8 title only, which that search does not read.
     std::optional<QString> FindWindow(const QString& name)
     {
-        auto found = Tool({"search", "--onlyvisible", "--name", name});
+        auto found = Tool({"search", "--onlyvisible", "--name", "."});
         if (!found || found->isEmpty())
             return std::nullopt;
-        return found->split('\n').first();
+        for (const QString& window : found->split('\n')) {
+            if (Tool({"getwindowname", window}).value_or("").contains(name))
+                return window;
+        }
+        return std::nullopt;
     }
 
     // Where the window's client area lies on the screen. Under a window
@@ -134,7 +171,8 @@ struct EndToEnd : ::testing::Test {
         return QMargins(values[0].toInt(), values[2].toInt(), values[1].toInt(), values[3].toInt());
     }
 
-    // ゲーム(&G), then its item ゲームの終了(&X).
+    // The first menu, ゲーム(&G) or &Game, then its item ゲームの終了(&X)
+    // or E&xit: the same letter in both languages.
     void ExitFromTheMenu(QProcess& game, const QRect& client)
     {
         ClickAt(client.topLeft() + QPoint(30, 8), 1);
@@ -147,8 +185,10 @@ struct EndToEnd : ::testing::Test {
     }
 };
 
+struct EndToEnd : EndToEndBase, ::testing::WithParamInterface<CLanguageCase> {};
+
 // The small screen of a netbook, managed by openbox.
-struct EndToEndUnderAWindowManager : EndToEnd {
+struct EndToEndUnderAWindowManager : EndToEndBase {
     void SetUp() override
     {
         StartDisplay(QSize(1024, 600));
@@ -160,18 +200,21 @@ struct EndToEndUnderAWindowManager : EndToEnd {
 
 } // namespace
 
-TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
+TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 {
+    const CLanguageCase& language = GetParam();
+    const QString scoreTitle = QString::fromUtf8(language.scoreTitle);
     // Fast computer seats and no glides, so that the deal takes seconds.
     ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
 
     QProcess game;
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(GameEnvironment(language.env));
     game.start(ZELVINE_BINARY, {});
     ASSERT_TRUE(game.waitForStarted());
 
     const std::optional<QString> window = WaitForGameWindow(game);
     ASSERT_TRUE(window);
+    EXPECT_EQ(Tool({"getwindowname", *window}).value_or(""), QString::fromUtf8(language.caption));
     const QRect frame = Geometry(*window);
     ASSERT_EQ(frame.size(), QSize(954, 720));
     // The window is centred; the view fills its width above the status bar.
@@ -190,7 +233,7 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     for (int press = 0; press < 400 && !scores; ++press) {
         ClickAt(firstCard, 3);
         QThread::msleep(100);
-        scores = FindWindow("得点");
+        scores = FindWindow(scoreTitle);
     }
     ASSERT_TRUE(scores) << "the deal never ended";
 
@@ -199,9 +242,9 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     Tool({"key", "Return"});
     QElapsedTimer waited;
     waited.start();
-    while (FindWindow("得点") && waited.elapsed() < 5000)
+    while (FindWindow(scoreTitle) && waited.elapsed() < 5000)
         QThread::msleep(50);
-    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close";
+    EXPECT_FALSE(FindWindow(scoreTitle)) << "the score table did not close";
 
     ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
 
@@ -209,7 +252,7 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
     EXPECT_EQ(stored.value("View/WndHeight").toInt(), 720);
     EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 1);
-    EXPECT_EQ(stored.value("Players/Player4").toString(), "わたし");
+    EXPECT_EQ(stored.value("Players/Player4").toString(), QString::fromUtf8(language.humanName));
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
 }
 
@@ -249,7 +292,7 @@ TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
 {
     ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nWndHeight=5000\n"));
     QProcess game;
-    game.setProcessEnvironment(env);
+    game.setProcessEnvironment(GameEnvironment({{"LANG", "C"}}));
     game.start(ZELVINE_BINARY, {});
     ASSERT_TRUE(game.waitForStarted());
     const std::optional<QString> window = WaitForGameWindow(game);
@@ -273,3 +316,6 @@ TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
     EXPECT_EQ(stored.value("View/WndWidth").toInt(), 954);
     EXPECT_EQ(stored.value("View/WndHeight").toInt(), 600);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, EndToEnd, ::testing::ValuesIn(kLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -170,9 +170,9 @@ TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::pair<const char*, std::function<void()>>> modals{
-        {"suit chooser", [this] { View()->ChooseSuit(); }},
-        {"score table", [this] { View()->ShowScores(); }},
-        {"match-end question", [this] { View()->AskPlayAgain("x"); }},
+        {"suit chooser", [this] { program->ChooseSuit(); }},
+        {"score table", [this] { program->ShowScores(); }},
+        {"match-end question", [this] { program->AskPlayAgain(0); }},
     };
     for (const auto& [name, open] : modals) {
         SCOPED_TRACE(name);
@@ -303,6 +303,49 @@ TEST_F(GlideWindow, SignalBetweenStepsEndsAtOnceCancellingACommandsDialog)
         EXPECT_TRUE(WaitUntil([&] { return program->Ended(); }, 5000));
         EXPECT_EQ(store->ReadInt("View", "ThinkingTime", -1), 4);
         EXPECT_TRUE(store->Has("Bars", "State"));
+        program.reset();
+    }
+}
+
+// How a deal is shown is the view's choice: the first of a match is laid
+// out at once, a later one dealt card by card under the wait cursor when
+// cards glide at all.
+TEST_F(GlideWindow, OnlyALaterDealWithGlidesIsDealtCardByCard)
+{
+    struct Case {
+        unsigned dealNo;
+        int speed;
+        bool glides;
+    };
+    for (const Case c : {Case{1, 2, false}, Case{2, 2, true}, Case{2, 0, false}}) {
+        SCOPED_TRACE("deal " + std::to_string(c.dealNo) + ", speed " + std::to_string(c.speed));
+        ASSERT_NO_FATAL_FAILURE(Start());
+        App().Opt.AnimationSpeed = c.speed;
+        App().Opt.bAutoStart = 0;
+        bool glided = false;
+        bool waitCursor = true;
+        QTimer probe;
+        probe.setInterval(2);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (!View()->Gliding())
+                return;
+            glided = true;
+            const QCursor* cursor = QApplication::overrideCursor();
+            waitCursor = waitCursor && cursor && cursor->shape() == Qt::WaitCursor;
+        });
+        probe.start();
+        App().DealNo = c.dealNo;
+        Doc().NewGame();
+        probe.stop();
+        EXPECT_EQ(glided, c.glides);
+        if (c.glides) {
+            EXPECT_TRUE(waitCursor) << "the wait cursor shows while the cards are dealt";
+        }
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        // However it was dealt, the table shows the deal as its state paints it.
+        QTest::qWait(20);
+        EXPECT_EQ(Differences(View()->Surface(), TableFromState(), View()->rect()), 0);
+        Frame()->close();
         program.reset();
     }
 }

@@ -20,7 +20,7 @@ struct KeysTest : ProgramFixture {
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
     {
         ProgramFixture::Start(seed, tweak);
-        QObject::connect(View(), &CZelView::Beeped, View(), [this](BeepKind) { ++beeps; });
+        QObject::connect(program.get(), &CZelProgram::Beeped, program.get(), [this] { ++beeps; });
     }
     void Key(Qt::Key key) { QTest::keyClick(View(), key); }
 
@@ -288,7 +288,7 @@ TEST_F(KeysTest, ScoreTableClosesWithReturnOrEscape)
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
             closed = !modal->isVisible();
         });
-        View()->ShowScores();
+        program->ShowScores();
         EXPECT_TRUE(closed) << key;
     }
 }
@@ -306,6 +306,6 @@ TEST_F(KeysTest, MatchEndQuestionAnswersWithReturnEscapeAndMnemonics)
             ASSERT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, c.key);
         });
-        EXPECT_EQ(View()->AskPlayAgain("x"), c.again) << c.key;
+        EXPECT_EQ(program->AskPlayAgain(0), c.again) << c.key;
     }
 }

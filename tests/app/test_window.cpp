@@ -5,6 +5,8 @@
 #include "dialogs/AnimationDlg.h"
 #include "table/PaintResources.h"
 
+#include "translations/UiLanguage.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QColorDialog>
@@ -537,16 +539,19 @@ TEST_F(WindowTest, ColourDialogTakesAndGivesTheSixteenCustomColours)
 // question and the colour dialog.
 TEST_F(WindowTest, QtsOwnTextsAreJapanese)
 {
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
     Start();
-    QString yes, no;
+    QString yes, no, message;
     QTimer::singleShot(50, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
             yes = box->button(QMessageBox::Yes)->text();
             no = box->button(QMessageBox::No)->text();
             box->button(QMessageBox::No)->click();
         }
     });
-    View()->AskPlayAgain("もう一度?");
+    EXPECT_FALSE(program->AskPlayAgain(1));
+    EXPECT_EQ(message.toStdString(), Doc().Seat(1).Name + "の勝ちです。\nもう一度遊びますか？");
     EXPECT_EQ(yes.toStdString(), "はい(&Y)");
     EXPECT_EQ(no.toStdString(), "いいえ(&N)");
 

@@ -3,7 +3,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "table/Painter.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 #include "resources/ResourceIds.h"
 
 #include <memory>
@@ -122,9 +122,10 @@ namespace {
 struct TableTest : PainterTest {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    std::unique_ptr<CZelDoc> doc = std::make_unique<CZelDoc>(app, store, ui, clock, 7);
+    std::unique_ptr<CZelDoc> doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, 7);
 
     TableTest()
     {

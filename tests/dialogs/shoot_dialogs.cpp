@@ -1,4 +1,5 @@
-// Saves a picture of every dialog into the folder given, for the docs.
+// Saves a picture of every dialog into the folder given, for the docs, in
+// the language the program would choose (LANGUAGE=en for the English ones).
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
@@ -7,9 +8,10 @@
 #include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
+#include "translations/UiLanguage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +46,7 @@ void ShootTabs(CPropertySheet& sheet, const QString& stem)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UiLanguage::Install(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: shoot_dialogs <folder>\n");
         return 2;
@@ -56,9 +59,10 @@ int main(int argc, char** argv)
 
     CAppState state;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc(state, store, ui, clock, 1);
+    CZelDoc doc(state, store, events, questions, clock, 1);
     doc.Seat(0).DealScore = {12, 0, 31, 7, 45, 3, 18, 0, 22, 9, 14, 40};
     doc.Seat(1).DealScore = {5, 27, 0, 16, 8, 33, 2, 11, 0, 19, 6, 25};
     doc.Seat(3).DealScore = {0, 9, 14, 21, 0, 4, 37, 8, 13, 0, 28, 3};

@@ -2,7 +2,7 @@
 
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
 
 #include <QListWidget>

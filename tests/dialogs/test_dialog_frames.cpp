@@ -11,9 +11,9 @@
 #include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,10 @@ namespace {
 struct DialogFrameTest : ::testing::Test {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 1};
+    CZelDoc doc{app, store, events, questions, clock, 1};
     CPaintResources res{0, 0x00FFFFFFu};
 
     struct Case {

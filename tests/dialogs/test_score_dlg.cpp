@@ -4,7 +4,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <QLabel>
 
@@ -15,9 +15,10 @@ namespace {
 struct ScoreDlgTest : ::testing::Test {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 1};
+    CZelDoc doc{app, store, events, questions, clock, 1};
 
     static QString Text(QWidget& dlg, int id) { return FindControl<QLabel>(&dlg, id)->text(); }
     // Names, scores and totals of seat i.

@@ -1,12 +1,13 @@
 #pragma once
 
-// A table for engine tests: a document on a recording screen and a hand
-// clock, and helpers that lay out a position card by card.
+// A table for engine tests: a document telling a recording listener, asking
+// fake questions, on a hand clock, and helpers that lay out a position card
+// by card.
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/CardTable.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,14 @@
 #include <string_view>
 #include <vector>
 
-// Also notes which pile each repaint was for.
-class RecordingUi : public CFakeUi {
-public:
-    std::vector<const CCardPile*> drawnPiles;
-    std::function<void(const CCardPile&)> onDrawPile;
-    void DrawPile(const CCardPile& pile, bool includeNext) override
-    {
-        drawnPiles.push_back(&pile);
-        CFakeUi::DrawPile(pile, includeNext);
-        if (onDrawPile)
-            onDrawPile(pile);
-    }
-    int Count(const std::string& event) const
-    {
-        int n = 0;
-        for (const auto& e : events)
-            n += e == event ? 1 : 0;
-        return n;
-    }
-};
-
 class EngineTable : public CardTable {
 protected:
     CAppState app;
     CMemorySettings store;
-    RecordingUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
+    // What the document tells: events first; a test may add more listeners.
+    CGameEventList listeners;
     CFakeClock clock;
     std::unique_ptr<CZelDoc> doc;
 
@@ -50,17 +33,35 @@ protected:
     {
         app.Opt.AnimationSpeed = 0;
         app.DealNo = 1;
-        ui.clientSize = {954, 640};
+        events.pileName = [this](const CCardPile& pile) { return PileName(pile); };
+        listeners.Add(events);
     }
 
     CZelDoc& Doc() override { return Doc(7); }
     CZelDoc& Doc(uint32_t seed)
     {
         if (!doc) {
-            doc = std::make_unique<CZelDoc>(app, store, ui, clock, seed);
-            doc->LayoutTable(ui.clientSize.cx, ui.clientSize.cy);
+            doc = std::make_unique<CZelDoc>(app, store, listeners, questions, clock, seed);
+            doc->LayoutTable(954, 640);
         }
         return *doc;
+    }
+
+    // "deck", "centre", "hand3", "own0": the piles in the event log.
+    std::string PileName(const CCardPile& pile)
+    {
+        CZelDoc& d = Doc();
+        if (&pile == &d.Deck)
+            return "deck";
+        if (&pile == &d.Centre)
+            return "centre";
+        for (int i = 0; i < kSeatCount; ++i) {
+            if (&pile == &d.Seat(i).Hand)
+                return "hand" + std::to_string(i);
+            if (&pile == &d.Seat(i).OwnPile)
+                return "own" + std::to_string(i);
+        }
+        return "pile";
     }
 
     // An empty table in mid-deal: every card in the deck, the seat to move
@@ -101,7 +102,7 @@ protected:
         int toCentre = 1;
         int namedSuit = SUIT_NONE;
         CCard* card = d.ChooseMove(toCentre, namedSuit);
-        ui.suitAnswer = namedSuit;
+        questions.suitAnswer = namedSuit;
         d.PlayCard(card, toCentre);
     }
 };

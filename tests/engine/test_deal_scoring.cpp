@@ -133,10 +133,9 @@ TEST_F(DealEnd, EndOfDealScoresRevealsAndCountsBeforeTheScoreTable)
     OwnPiles({"KC QC", "2D", "3H", "AS"});
     CZelDoc& d = Doc();
     app.DealNo = 3;
-    ui.onShowScores = [&] {
+    questions.onShowScores = [&] {
         EXPECT_EQ(app.bPlaying, 0);
-        EXPECT_EQ(ui.pane[1], "");
-        EXPECT_EQ(ui.pane[2], "");
+        EXPECT_EQ(events.log.back(), "ended 3");
         EXPECT_EQ(app.DealNo, 4u);
         EXPECT_EQ(d.CurSeat, 0);
         EXPECT_EQ(d.Seat(0).DealScore[2], 25u);
@@ -151,12 +150,11 @@ TEST_F(DealEnd, EndOfDealScoresRevealsAndCountsBeforeTheScoreTable)
     };
     d.EndDeal();
 
-    EXPECT_EQ(ui.scoreShowings, 1);
-    EXPECT_EQ(ui.title, "#4");
-    EXPECT_EQ(ui.events.back(), "suit");
+    EXPECT_EQ(questions.scoreShowings, 1);
+    EXPECT_EQ(events.Of("dealing"), (std::vector<std::string>{"dealing 4"}));
     EXPECT_EQ(d.Deck.GetCount(), 32);
     EXPECT_EQ(app.bPlaying, 1) << "auto start";
-    EXPECT_EQ(ui.pane[2], "あやの番");
+    EXPECT_EQ(events.log.back(), "turn 0 1");
 }
 
 TEST_F(DealEnd, BetweenDealsTheBarNamesTheNextLeader)
@@ -166,9 +164,9 @@ TEST_F(DealEnd, BetweenDealsTheBarNamesTheNextLeader)
     CZelDoc& d = Doc();
     app.DealNo = 11;
     d.EndDeal();
-    EXPECT_EQ(ui.pane[2], "かずこがﾘｰﾄﾞ");
-    EXPECT_EQ(ui.pane[1], "");
-    EXPECT_EQ(ui.title, "#12");
+    EXPECT_EQ(d.CurSeat, 1);
+    EXPECT_EQ(events.Of("dealing"), (std::vector<std::string>{"dealing 12"}));
+    EXPECT_EQ(events.log.back(), "dealt");
     EXPECT_EQ(app.bPlaying, 0);
 }
 
@@ -180,32 +178,33 @@ TEST_F(DealEnd, MatchEndNamesTheWinnerAndAsksToPlayAgain)
         app.Opt.bAutoStart = 1;
         app.DealNo = 12;
         d.Seat(3).DealScore = {100};
-        ui.playAgainAnswer = again;
-        ui.playAgainQuestions = 0;
-        ui.exitPosted = 0;
-        ui.events.clear();
+        questions.playAgainAnswer = again;
+        questions.playAgainQuestions = 0;
+        questions.exitPosted = 0;
+        events.log.clear();
         int shown = 0;
-        ui.onShowScores = [&] {
+        questions.onShowScores = [&] {
             ++shown;
-            EXPECT_EQ(ui.playAgainQuestions, 0) << "the scores come first";
+            EXPECT_EQ(questions.playAgainQuestions, 0) << "the scores come first";
         };
         d.EndDeal();
 
         EXPECT_EQ(shown, 1);
-        EXPECT_EQ(ui.lastMessage, "かずこの勝ちです。\nもう一度遊びますか？");
+        EXPECT_EQ(questions.lastWinner, 1);
+        EXPECT_EQ(events.Of("match"), (std::vector<std::string>{"match 1"}));
         if (again) {
-            EXPECT_EQ(ui.exitPosted, 0);
+            EXPECT_EQ(questions.exitPosted, 0);
             EXPECT_EQ(app.DealNo, 1u);
-            EXPECT_EQ(ui.title, "#1");
+            EXPECT_EQ(events.Of("dealing"), (std::vector<std::string>{"dealing 1"}));
             EXPECT_EQ(app.bPlaying, 0) << "a new match waits for Start";
             for (const CPlayer& seat : d.Seats)
                 EXPECT_EQ(std::accumulate(seat.DealScore.begin(), seat.DealScore.end(), 0u), 0u);
-            EXPECT_EQ(ui.events.back(), "suit");
+            EXPECT_EQ(events.log.back(), "dealt");
         } else {
-            EXPECT_EQ(ui.exitPosted, 1);
+            EXPECT_EQ(questions.exitPosted, 1);
             EXPECT_EQ(app.DealNo, 13u);
             EXPECT_EQ(d.Seat(0).Hand.GetCount(), 1) << "nothing further happens";
-            EXPECT_NE(ui.events.back(), "suit");
+            EXPECT_EQ(events.log.back(), "match 1");
         }
     }
 }
@@ -245,7 +244,7 @@ TEST_P(TakingTurns, WholeDealsHaveFiftyTwoMovesAndPassTheLeadOn)
         order.push_back(seat);
     // At the score table the penalty cards lie face up in the hands.
     int checked = 0;
-    ui.onShowScores = [&] {
+    questions.onShowScores = [&] {
         for (const CPlayer& seat : d.Seats)
             if (seat.bActive) {
                 EXPECT_EQ(seat.DealScore[app.DealNo - 2], static_cast<unsigned>(seat.Hand.SumRanks(SUIT_NONE, 0)));

@@ -22,9 +22,13 @@ TEST_F(DealStart, FirstDealOfAMatchIsDealtStillAndWaitsForStart)
     CZelDoc& d = Doc();
     d.NewGame();
 
-    EXPECT_EQ(ui.title, "#1");
-    EXPECT_EQ(ui.animations, 0);
-    EXPECT_EQ(ui.Count("update"), 1);
+    // Twenty cards from the deck, each told as it goes and as it lands.
+    EXPECT_EQ(events.log.front(), "dealing 1");
+    EXPECT_EQ(events.log.back(), "dealt");
+    EXPECT_EQ(events.Count("moving"), 20);
+    EXPECT_EQ(events.Count("moved"), 20);
+    for (const std::string& e : events.Of("moving"))
+        EXPECT_NE(e.find(" deck>hand"), std::string::npos) << e;
     EXPECT_EQ(app.bPlaying, 0);
     EXPECT_EQ(d.MoveNo, 0u);
     EXPECT_EQ(d.CurSuit, SUIT_NONE);
@@ -50,7 +54,6 @@ TEST_F(DealStart, FirstDealOfAMatchIsDealtStillAndWaitsForStart)
 struct LaterDealCase {
     int animationSpeed;
     int autoStart;
-    int glides;
     bool started;
 };
 inline void PrintTo(const LaterDealCase& c, std::ostream* os) { *os << c.animationSpeed << " speed, auto " << c.autoStart; }
@@ -58,7 +61,9 @@ inline void PrintTo(const LaterDealCase& c, std::ostream* os) { *os << c.animati
 
 class LaterDeal : public EngineTable, public ::testing::WithParamInterface<LaterDealCase> {};
 
-TEST_P(LaterDeal, AnimatesAndStartsAsTheOptionsSay)
+// How the cards are shown is the screen's affair: the deal is told the same
+// way at every speed.
+TEST_P(LaterDeal, StartsAsTheOptionsSay)
 {
     const LaterDealCase c = GetParam();
     app.Opt.AnimationSpeed = c.animationSpeed;
@@ -66,25 +71,20 @@ TEST_P(LaterDeal, AnimatesAndStartsAsTheOptionsSay)
     CZelDoc& d = Doc();
     d.NewGame();
     app.DealNo = 2;
-    ui.events.clear();
+    events.log.clear();
     d.NewGame();
 
-    EXPECT_EQ(ui.title, "#2");
-    EXPECT_EQ(ui.animations, c.glides);
-    EXPECT_EQ(ui.waitCursorDepth, 0);
-    EXPECT_EQ(ui.Count("repaint"), c.glides ? 1 : 0);
-    EXPECT_EQ(ui.Count("update"), c.glides ? 0 : 1);
+    EXPECT_EQ(events.log.front(), "dealing 2");
+    EXPECT_EQ(events.Count("moving"), 20);
     EXPECT_EQ(app.bPlaying, c.started ? 1 : 0);
     EXPECT_EQ(d.MoveNo, c.started ? 1u : 0u);
-    if (c.started) {
-        EXPECT_EQ(ui.pane[2], d.Seat(d.CurSeat).Name + "の番");
-        EXPECT_EQ(ui.pane[1], "1番手");
-    }
+    const std::string last = c.started ? "turn " + std::to_string(d.CurSeat) + " 1" : "dealt";
+    EXPECT_EQ(events.log.back(), last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, LaterDeal,
-                         ::testing::Values(LaterDealCase{8, 1, 20, true}, LaterDealCase{8, 0, 20, false},
-                                           LaterDealCase{0, 1, 0, true}, LaterDealCase{0, 0, 0, false}));
+                         ::testing::Values(LaterDealCase{8, 1, true}, LaterDealCase{8, 0, false},
+                                           LaterDealCase{0, 1, true}, LaterDealCase{0, 0, false}));
 
 TEST_F(DealStart, LeaderGetsTheTopCardThenTheOthersInTurnOrder)
 {
@@ -94,7 +94,7 @@ TEST_F(DealStart, LeaderGetsTheTopCardThenTheOthersInTurnOrder)
     std::vector<int> fromTop = Numbers(d.Deck);
     std::reverse(fromTop.begin(), fromTop.end());
     d.CurSeat = 2;
-    d.DealCards(0);
+    d.DealCards();
 
     EXPECT_EQ(d.CurSeat, 2);
     // Seat 2 leads, then 3, 0, 1: every fourth card from the top is one seat's.

@@ -1,6 +1,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,13 @@ namespace {
 struct DocFixture : ::testing::Test {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
 
     std::unique_ptr<CZelDoc> MakeDoc(uint32_t seed = 1)
     {
-        return std::make_unique<CZelDoc>(app, store, ui, clock, seed);
+        return std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
     }
 };
 

@@ -43,9 +43,11 @@ TEST(HandSelection, StartsLeftmostAndStopsAtTheEnds)
     s.SelectFirst(hand);
     EXPECT_EQ(Selected(s, hand), "7H");
     const CCardPile empty;
-    EXPECT_EQ(s.Resolve(empty), -1);
+    EXPECT_EQ(s.Index(empty), -1);
 }
 
+// The view tells the selection of every change to the hand, as the game's
+// events report them.
 TEST(HandSelection, FollowsItsCardThroughSortingAndDraws)
 {
     CCardPile hand;
@@ -53,9 +55,12 @@ TEST(HandSelection, FollowsItsCardThroughSortingAndDraws)
     CHandSelection s;
     s.Step(hand, 2); // KS
     hand.SortCards();
+    s.Follow(hand);
     EXPECT_EQ(Selected(s, hand), "KS");
     hand.AddCard(std::make_unique<CCard>(CardNo("AC"), 401));
+    s.Follow(hand);
     hand.SortCards();
+    s.Follow(hand);
     EXPECT_EQ(Selected(s, hand), "KS");
 }
 
@@ -74,10 +79,29 @@ TEST(HandSelection, PassesToTheNeighbourWhenItsCardHasGone)
         s.Step(hand, c.select);
         CCard* gone = s.Selected(hand);
         hand.RemoveCard(gone);
+        s.Follow(hand);
         hand.AddCard(std::make_unique<CCard>(CardNo("AC"), 401));
+        s.Follow(hand);
         hand.SortCards();
+        s.Follow(hand);
         EXPECT_EQ(Selected(s, hand), c.expected) << c.select;
     }
+}
+
+// The neighbour is the one the card had when it left, not the one it had
+// when the keys last moved.
+TEST(HandSelection, TheNeighbourIsTheOneOfTheHandAsItLastChanged)
+{
+    CCardPile hand;
+    Fill(hand, {"5C", "2C"});
+    CHandSelection s;
+    s.SelectFirst(hand); // 5C, 2C on its right
+    hand.AddCard(std::make_unique<CCard>(CardNo("3C"), 401));
+    hand.SortCards(); // 5C 3C 2C
+    s.Follow(hand);
+    hand.RemoveCard(Find(hand, "5C"));
+    s.Follow(hand);
+    EXPECT_EQ(Selected(s, hand), "3C");
 }
 
 TEST(HandSelection, ANewHintTakesItAndThenTheKeysMoveOn)
@@ -87,11 +111,17 @@ TEST(HandSelection, ANewHintTakesItAndThenTheKeysMoveOn)
     CHandSelection s;
     EXPECT_EQ(Selected(s, hand), "7H");
     Find(hand, "KS")->Hint = HINT_DISCARD;
+    s.HintShown(hand);
     EXPECT_EQ(Selected(s, hand), "KS");
     s.Step(hand, -1);
-    EXPECT_EQ(Selected(s, hand), "2C"); // the same hint does not pull it back
-    hand.SetHint(HINT_NONE);
+    s.HintShown(hand); // the same advice again does not pull it back
     EXPECT_EQ(Selected(s, hand), "2C");
+    hand.SetHint(HINT_NONE);
+    s.HintGone();
+    EXPECT_EQ(Selected(s, hand), "2C");
+    Find(hand, "KS")->Hint = HINT_DISCARD;
+    s.HintShown(hand); // advice given anew
+    EXPECT_EQ(Selected(s, hand), "KS");
     s.Reset();
     EXPECT_EQ(Selected(s, hand), "7H");
 }

@@ -57,7 +57,7 @@ TEST_F(PlayCard, IllegalFaceUpPlayBeepsAndChangesNothingButHints)
     const int deck = d.Deck.GetCount();
 
     d.PlayCard(Card("2H"), 1);
-    ASSERT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Hand});
+    ASSERT_EQ(events.log, (std::vector<std::string>{"illegal 3 2H"}));
     EXPECT_EQ(Numbers(d.Human().Hand), hand);
     EXPECT_EQ(d.Centre.GetCount(), 1);
     EXPECT_EQ(d.Deck.GetCount(), deck);
@@ -93,9 +93,9 @@ TEST_P(HumanPlay, SuitChooserOnlyWhenTheCardNamesASuitBeforeTheLastMove)
         EmptyDeck();
     else
         Hand(0, "2D");
-    ui.suitAnswer = c.answer;
+    questions.suitAnswer = c.answer;
     int suitSeen = -9;
-    ui.onChooseSuit = [&] { suitSeen = d.Centre.TopCard()->Number; };
+    questions.onChooseSuit = [&] { suitSeen = d.Centre.TopCard()->Number; };
 
     // The deal's last move ends the deal: look before the next one is dealt.
     int suitAfter = -9;
@@ -105,17 +105,17 @@ TEST_P(HumanPlay, SuitChooserOnlyWhenTheCardNamesASuitBeforeTheLastMove)
         topAfter = d.Centre.TopCard()->Number;
         EXPECT_EQ(d.Centre.TopCard()->bFaceUp, 1);
     };
-    ui.onShowScores = look;
+    questions.onShowScores = look;
     d.PlayCard(Card(c.card), 1);
-    EXPECT_EQ(ui.scoreShowings, c.moveNo == 52 ? 1 : 0);
-    if (ui.scoreShowings == 0)
+    EXPECT_EQ(questions.scoreShowings, c.moveNo == 52 ? 1 : 0);
+    if (questions.scoreShowings == 0)
         look();
-    EXPECT_EQ(ui.suitQuestions, c.asked ? 1 : 0);
+    EXPECT_EQ(questions.suitQuestions, c.asked ? 1 : 0);
     if (c.asked) {
         EXPECT_EQ(suitSeen, CardNo(c.card)) << "the card lies on the centre pile while the suit is chosen";
-        EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Question});
+        EXPECT_EQ(events.Of("named"), (std::vector<std::string>{"named 3 " + std::to_string(c.answer)}));
     } else {
-        EXPECT_TRUE(ui.beeps.empty());
+        EXPECT_EQ(events.Count("named"), 0);
     }
     EXPECT_EQ(suitAfter, c.suitAfter);
     EXPECT_EQ(topAfter, CardNo(c.card));
@@ -131,24 +131,24 @@ INSTANTIATE_TEST_SUITE_P(
                       HumanPlayCase{"9C", SUIT_CLUBS, "5C", 6, SUIT_SPADES, false, SUIT_CLUBS},
                       HumanPlayCase{"7C", SUIT_CLUBS, "7H", 52, SUIT_SPADES, false, SUIT_HEARTS}));
 
-// The drawn card's glide passes over the suit indicator: it must already
-// show the suit just named.
-TEST_F(PlayCard, SuitNamedIsShownBeforeTheDrawnCardGlides)
+// The drawn card's glide passes over the suit indicator: the suit just named
+// is told before the drawn card moves.
+TEST_F(PlayCard, SuitNamedIsToldBeforeTheDrawnCardMoves)
 {
-    app.Opt.AnimationSpeed = 5;
     CZelDoc& d = Doc();
     MidDeal(kHumanSeat, 6);
     Top("7C", SUIT_CLUBS);
     Hand(kHumanSeat, "7H 2S");
     Hand(0, "2D");
     NextDraw("KS");
-    ui.suitAnswer = SUIT_DIAMONDS;
+    questions.suitAnswer = SUIT_DIAMONDS;
+    questions.onChooseSuit = [&] { events.log.push_back("choose"); };
     d.PlayCard(Card("7H"), 1);
     ASSERT_EQ(d.CurSuit, SUIT_DIAMONDS);
-    const std::vector<std::string> after(std::find(ui.events.begin(), ui.events.end(), "choose"), ui.events.end());
-    const std::vector<std::string> expected{"choose", "suit", "pile+", "glide"};
-    ASSERT_GE(after.size(), expected.size());
-    EXPECT_EQ(std::vector<std::string>(after.begin(), after.begin() + 4), expected);
+    const std::vector<std::string> expected{"moving 7H hand3>centre", "choose",         "named 3 1",
+                                            "moved 7H hand3>centre",  "moving KS deck>hand3", "moved KS deck>hand3",
+                                            "sorted 3", "turn 0 7"};
+    EXPECT_EQ(events.log, expected);
 }
 
 TEST_F(PlayCard, HumanMoveDrawsPassesTheTurnAndNamesTheNextSeat)
@@ -175,9 +175,8 @@ TEST_F(PlayCard, HumanMoveDrawsPassesTheTurnAndNamesTheNextSeat)
     EXPECT_EQ(d.MoveNo, 9u);
     EXPECT_EQ(d.CurSeat, 0);
     EXPECT_EQ(app.LastMoveTick, 123456u);
-    EXPECT_EQ(ui.pane[2], "あやの番");
-    EXPECT_EQ(ui.pane[1], "9番手");
-    EXPECT_EQ(ui.events.back(), "suit");
+    EXPECT_EQ(events.log, (std::vector<std::string>{"moving 2C hand3>centre", "moved 2C hand3>centre", "moving KS deck>hand3",
+                                                "moved KS deck>hand3", "sorted 3", "turn 0 9"}));
 }
 
 TEST_F(PlayCard, UnsortedHumanHandTakesTheDrawnCardOnTop)
@@ -213,10 +212,11 @@ TEST_F(PlayCard, FaceDownRecordsTheSuitNotFollowed)
     EXPECT_EQ(d.MissedSuit[kHumanSeat], SUIT_CLUBS);
     EXPECT_EQ(d.CurSuit, SUIT_CLUBS);
     EXPECT_EQ(d.Centre.GetCount(), 1);
-    EXPECT_TRUE(ui.beeps.empty());
+    EXPECT_EQ(events.Count("named"), 0);
+    EXPECT_EQ(events.Count("illegal"), 0);
 }
 
-TEST_F(PlayCard, EmptyDeckDrawsNothingAndLeavesTheDeckUnpainted)
+TEST_F(PlayCard, EmptyDeckDrawsNothing)
 {
     CZelDoc& d = Doc();
     MidDeal(kHumanSeat, 40);
@@ -225,7 +225,7 @@ TEST_F(PlayCard, EmptyDeckDrawsNothingAndLeavesTheDeckUnpainted)
     EmptyDeck();
     d.PlayCard(Card("5H"), 0);
     EXPECT_EQ(d.Human().Hand.GetCount(), 1);
-    EXPECT_EQ(std::count(ui.drawnPiles.begin(), ui.drawnPiles.end(), &d.Deck), 0);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"moving 5H hand3>own3", "moved 5H hand3>own3", "turn 0 41"}));
     EXPECT_EQ(d.CurSeat, 0);
 }
 
@@ -242,12 +242,12 @@ TEST_F(PlayCard, OverflowingOwnPileIsLaidOutTighter)
 
     d.PlayCard(Card("9C"), 0); // the ninth ends exactly at the seat's bottom
     EXPECT_EQ(human.OwnPile.Step(), (CPoint{0, 3}));
-    EXPECT_EQ(ui.Count("invalidate"), 0);
+    EXPECT_EQ(events.Count("tightened"), 0);
 
     d.CurSeat = kHumanSeat;
     d.PlayCard(Card("TC"), 0);
     EXPECT_EQ(human.OwnPile.Step(), (CPoint{0, 2}));
-    EXPECT_EQ(ui.Count("invalidate"), 1);
+    EXPECT_EQ(events.Of("tightened"), (std::vector<std::string>{"tightened 3"}));
     EXPECT_LE(human.OwnPile.GetPileRect(false).bottom, human.Area.bottom);
 }
 
@@ -285,14 +285,14 @@ TEST_F(PlayCard, ClickWhileTheSuitChooserIsOpenDoesNothing)
     Hand(kHumanSeat, "7H 5H 6S 4D 3H");
     Hand(0, "KD");
     NextDraw("QS");
-    ui.onChooseSuit = [&] {
+    questions.onChooseSuit = [&] {
         d.PlayCard(Card("5H"), 0);
         d.PlayCard(Card("6S"), 1);
         d.PlayCard(nullptr, 1);
     };
     d.PlayCard(Card("7H"), 1);
 
-    EXPECT_EQ(ui.suitQuestions, 1);
+    EXPECT_EQ(questions.suitQuestions, 1);
     EXPECT_TRUE(d.Human().OwnPile.IsEmpty());
     EXPECT_EQ(d.Centre.GetCount(), 2);
     EXPECT_EQ(d.Human().Hand.GetCount(), 5);
@@ -302,7 +302,7 @@ TEST_F(PlayCard, ClickWhileTheSuitChooserIsOpenDoesNothing)
         EXPECT_EQ(c->Hint, HINT_NONE);
 
     // Once the step is over the game takes moves again.
-    ui.onChooseSuit = nullptr;
+    questions.onChooseSuit = nullptr;
     d.CurSeat = kHumanSeat;
     d.PlayCard(Card("5H"), 0);
     EXPECT_EQ(d.Human().OwnPile.GetCount(), 1);
@@ -342,19 +342,19 @@ TEST_F(PlayCard, ComputerChangingTheSuitBeepsExceptOnTheFirstMove)
     EXPECT_EQ(d.Centre.TopCard()->Number, CardNo("7S"));
     EXPECT_EQ(d.CurSuit, SUIT_CLUBS);
     EXPECT_EQ(d.MissedSuit[0], SUIT_NONE) << "naming the missed suit clears it";
-    EXPECT_EQ(ui.beeps, std::vector<BeepKind>{BeepKind::Asterisk});
-    EXPECT_EQ(ui.suitQuestions, 0);
+    EXPECT_EQ(events.Of("named"), (std::vector<std::string>{"named 0 0"}));
+    EXPECT_EQ(questions.suitQuestions, 0);
     // The drawn card lies face down and the hand is sorted whatever bSort says.
     const CCardPile& hand = d.Seat(0).Hand;
     EXPECT_EQ(Numbers(hand), (std::vector<int>{CardNo("2S"), CardNo("3D"), CardNo("2D"), CardNo("KC"), CardNo("QC")}));
     for (const auto& c : hand)
         EXPECT_EQ(c->bFaceUp, 0);
 
-    ui.beeps.clear();
+    events.log.clear();
     MidDeal(0, 1);
     Hand(0, "7S KC QC 2D 3D");
     Hand(1, "KH");
     d.PlayCard(nullptr, 1);
     EXPECT_EQ(d.CurSuit, d.Centre.TopCard()->Suit());
-    EXPECT_TRUE(ui.beeps.empty());
+    EXPECT_EQ(events.Count("named"), 0) << "the first card sets the suit";
 }

@@ -5,7 +5,7 @@ namespace {
 
 class Driver : public EngineTable {
 protected:
-    CTurnDriver driver{Doc(), ui, clock};
+    CTurnDriver driver{Doc(), clock};
 
     // A computer seat to move, the last move made at `tick`.
     void ComputerToMove(uint32_t tick)
@@ -92,23 +92,21 @@ TEST_F(Driver, HumansTurnShowsTheHintAfterThePauseThenWaitsForInput)
     }
 }
 
-TEST_F(Driver, BeforeStartTheBarNamesTheLeaderAndStartBeginsPlay)
+TEST_F(Driver, BeforeStartNothingMovesAndStartBeginsPlay)
 {
     CZelDoc& d = Doc();
     d.NewGame();
     d.CurSeat = 2;
-    ui.pane[1] = "5番手";
+    events.log.clear();
+    clock.now = 100000;
     EXPECT_FALSE(driver.OnIdle());
-    EXPECT_EQ(ui.pane[2], "さゆりがﾘｰﾄﾞ");
-    EXPECT_EQ(ui.pane[1], "");
+    EXPECT_TRUE(events.log.empty());
     EXPECT_EQ(driver.MsUntilDue(), std::nullopt);
 
     d.StartDeal();
     EXPECT_EQ(app.bPlaying, 1);
     EXPECT_EQ(d.MoveNo, 1u);
-    EXPECT_EQ(ui.pane[2], "さゆりの番");
-    EXPECT_EQ(ui.pane[1], "1番手");
-    EXPECT_EQ(ui.Count("statusbar"), 1);
+    EXPECT_EQ(events.log, (std::vector<std::string>{"turn 2 1"}));
 
     // Start is disabled during a deal: a second one restarts nothing.
     d.MoveNo = 9;
@@ -125,9 +123,10 @@ TEST_F(Driver, LastMoveOfADealEndsItInsteadOfNamingTheNextSeat)
     app.DealNo = 2;
     clock.now = 100000;
     EXPECT_FALSE(driver.OnIdle());
-    EXPECT_EQ(ui.scoreShowings, 1);
+    EXPECT_EQ(questions.scoreShowings, 1);
     EXPECT_EQ(app.DealNo, 3u);
-    EXPECT_EQ(ui.pane[2].find("の番"), std::string::npos);
+    EXPECT_EQ(events.Of("ended"), (std::vector<std::string>{"ended 2"}));
+    EXPECT_EQ(events.Of("turn"), std::vector<std::string>{}) << "no turn after the deal's last move";
 }
 
 TEST_F(Driver, SortAndHintTogglesActOnTheHumansHand)
@@ -144,7 +143,7 @@ TEST_F(Driver, SortAndHintTogglesActOnTheHumansHand)
     EXPECT_EQ(app.Opt.bSort, 1);
     EXPECT_EQ(Numbers(d.Human().Hand), (std::vector<int>{CardNo("KS"), CardNo("3D"), CardNo("2C")}));
     EXPECT_EQ(Card("KS")->Hint, HINT_NONE);
-    EXPECT_EQ(ui.events.back(), "seat3");
+    EXPECT_EQ(events.log.back(), "sorted 3");
 
     MoveCard("2C", d.Human().Hand); // now unsorted again
     const std::vector<int> before = Numbers(d.Human().Hand);
@@ -153,7 +152,7 @@ TEST_F(Driver, SortAndHintTogglesActOnTheHumansHand)
     EXPECT_EQ(Numbers(d.Human().Hand), before);
 
     Card("3D")->Hint = HINT_DISCARD;
-    ui.events.clear();
+    events.log.clear();
     d.ToggleHint();
     EXPECT_EQ(app.Opt.Advise, 0);
     EXPECT_EQ(Card("3D")->Hint, HINT_NONE);
@@ -161,7 +160,7 @@ TEST_F(Driver, SortAndHintTogglesActOnTheHumansHand)
     EXPECT_EQ(app.Opt.Advise, 1);
     for (const auto& c : d.Human().Hand)
         EXPECT_EQ(c->Hint, HINT_NONE) << "no hint until the next request";
-    EXPECT_EQ(ui.events, (std::vector<std::string>{"seat3", "seat3"}));
+    EXPECT_EQ(events.log, (std::vector<std::string>{"unhint 3"}));
 
     driver.ToggleAutoStart();
     EXPECT_EQ(app.Opt.bAutoStart, 1);

@@ -7,7 +7,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/CardTable.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +49,10 @@ class Position : public CardTable {
 protected:
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 1};
+    CZelDoc doc{app, store, events, questions, clock, 1};
 
     Position() { JRule(true); }
     CZelDoc& Doc() override { return doc; }

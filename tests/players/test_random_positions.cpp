@@ -114,7 +114,7 @@ private:
 TEST_F(Position, EveryLevelChoosesALegalCardOfTheHand)
 {
     for (uint32_t seed = 1; seed <= 400; ++seed) {
-        CZelDoc deal(app, store, ui, clock, seed);
+        CZelDoc deal(app, store, events, questions, clock, seed);
         RandomDeal game(deal, seed);
         while (!game.Over() && !HasFatalFailure()) {
             game.CheckEveryLevel();

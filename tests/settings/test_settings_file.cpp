@@ -2,7 +2,7 @@
 #include "engine/AppState.h"
 #include "engine/ZelDoc.h"
 #include "tests/settings/SettingsFileFixture.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -273,10 +273,11 @@ TEST_F(SettingsFile, SeatsFromAHandEditedFileAndBackKeepWhatNothingWrites)
     {
         CQtSettingsStore store(path);
         CAppState app;
-        CFakeUi ui;
+        CFakeEvents events;
+        CFakeQuestions questions;
         CFakeClock clock;
         {
-            CZelDoc doc(app, store, ui, clock, 1);
+            CZelDoc doc(app, store, events, questions, clock, 1);
             EXPECT_EQ(doc.Seat(1).Skill, 2);
             EXPECT_EQ(doc.Seat(2).Skill, 2);
             EXPECT_EQ(doc.Seat(1).bActive, 0);

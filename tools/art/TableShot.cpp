@@ -4,7 +4,7 @@
 #include "engine/ZelDoc.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -60,9 +60,10 @@ int main(int argc, char** argv)
     const int cy = argc > 3 ? std::atoi(argv[3]) : Option::WndHeight.Default;
     CAppState state;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc(state, store, ui, clock, 12345);
+    CZelDoc doc(state, store, events, questions, clock, 12345);
     doc.LayoutTable(cx, cy);
     MidDeal(doc);
 

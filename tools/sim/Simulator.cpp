@@ -30,11 +30,11 @@ void CopyNumbers(const CCardPile& pile, std::vector<int>& out)
 
 CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options(options), m_log(log)
 {
-    const std::string& section = LoadString(IDS_SEC_PLAYERS);
+    const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
         const std::string n = std::to_string(i + 1);
-        m_store.WriteInt(section, LoadString(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
-        m_store.WriteInt(section, LoadString(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_SKILL) + n, options.skills[static_cast<size_t>(i)]);
+        m_store.WriteInt(section, StringTable::Name(IDS_VAL_ACTIVE) + n, options.active[static_cast<size_t>(i)]);
     }
     CSettingsRecord& opt = m_app.Opt;
     opt.AnimationSpeed = 0;
@@ -44,10 +44,11 @@ CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options
     opt.Lead = options.lead;
     opt.TrumpJ = options.trumpJ;
     const uint32_t seed = options.seed ? *options.seed : static_cast<uint32_t>(std::time(nullptr));
-    CGameUi& ui = *this;
+    CGameEvents& events = *this;
+    CGameQuestions& questions = *this;
     CClock& clock = *this;
-    m_doc = std::make_unique<CZelDoc>(m_app, m_store, ui, clock, seed);
-    m_doc->LayoutTable(ClientSize().cx, ClientSize().cy);
+    m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, seed);
+    m_doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     // As at start-up: the first deal is prepared and waits for Start.
     m_app.DealNo = 1;
     m_doc->NewGame();
@@ -109,26 +110,20 @@ void CSimulator::Step()
         CheckAfterMove();
 }
 
-// With animation off, the game step repaints the pile a card went to right
-// after placing it, and nothing else repaints the centre or an own pile
-// without its next slot.
-void CSimulator::DrawPile(const CCardPile& pile, bool includeNext)
+// A move is a card from the mover's hand to the centre or to its own pile;
+// the deal's cards and the drawn ones come from the deck.
+void CSimulator::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
 {
-    if (includeNext || m_failed || !m_app.bPlaying)
+    if (m_failed || !m_app.bPlaying)
         return;
-    if (&pile == &m_doc->Centre || &pile == &m_doc->Seat(m_doc->CurSeat).OwnPile)
-        MoveMade(pile);
+    const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
+    if (&from == &mover.Hand && (&to == &m_doc->Centre || &to == &mover.OwnPile))
+        MoveMade(card, to);
 }
 
-void CSimulator::AnimateTo(CCard& card, CPoint dest, int)
-{
-    card.Pos = dest;
-}
-
-void CSimulator::MoveMade(const CCardPile& dest)
+void CSimulator::MoveMade(const CCard& card, const CCardPile& dest)
 {
     const CZelDoc& doc = *m_doc;
-    const CCard& card = *dest.TopCard();
     const bool faceUp = &dest == &doc.Centre;
     m_moveSeen = true;
     ++m_movesThisDeal;
@@ -139,17 +134,10 @@ void CSimulator::MoveMade(const CCardPile& dest)
               << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
 }
 
-// The deal's cards have been dealt (the views are asked to repaint once the
-// deal is out, before play starts).
-void CSimulator::UpdateAllViews()
-{
-    if (m_failed || m_doc->MoveNo != 0)
-        return;
-    DealDealt();
-}
-
 void CSimulator::DealDealt()
 {
+    if (m_failed)
+        return;
     const CZelDoc& doc = *m_doc;
     m_movesThisDeal = 0;
     if (m_options.check) {
@@ -180,12 +168,11 @@ void CSimulator::DealDealt()
     }
 }
 
-// The score table: penalties recorded, the next leader chosen, the penalty
-// cards turned up in the hands.
-void CSimulator::DealEnded()
+// Penalties recorded, the next leader chosen, the penalty cards turned up
+// in the hands.
+void CSimulator::DealEnded(unsigned deal)
 {
     const CZelDoc& doc = *m_doc;
-    const unsigned deal = m_app.DealNo - 1;
     m_dealEndedInStep = true;
     ++m_dealsEnded;
     if (m_options.check)
@@ -198,21 +185,20 @@ void CSimulator::DealEnded()
     m_log << " next " << doc.CurSeat << '\n';
 }
 
-bool CSimulator::AskPlayAgain(const std::string&)
+bool CSimulator::AskPlayAgain(int)
 {
-    if (m_failed)
-        return false;
-    MatchEnded();
-    if (m_match >= m_options.matches)
+    if (m_failed || m_match >= m_options.matches)
         return false;
     ++m_match;
     return true;
 }
 
-void CSimulator::MatchEnded()
+void CSimulator::MatchEnded(int winner)
 {
+    if (m_failed)
+        return;
     std::array<unsigned, 4> totals{};
-    const int winner = m_doc->MatchTotals(totals);
+    m_doc->MatchTotals(totals);
     ++m_wins[static_cast<size_t>(winner)];
     for (int i = 0; i < kSeatCount; ++i)
         if (m_doc->Seat(i).bActive)

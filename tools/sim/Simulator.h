@@ -3,7 +3,9 @@
 #include "SimOptions.h"
 
 #include "engine/AppState.h"
-#include "engine/GameUi.h"
+#include "engine/Clock.h"
+#include "engine/GameEvents.h"
+#include "engine/GameQuestions.h"
 #include "engine/SettingsStore.h"
 
 #include <array>
@@ -17,11 +19,11 @@ class CZelDoc;
 class CCard;
 
 // Plays whole matches headless through the game's own document and game
-// step. It is the game's screen and clock: it answers the suit chooser with
-// the advisor's suit and the play-again question with Yes until the last
-// match, writes the move log and, when asked, checks the game after every
-// move.
-class CSimulator : private CGameUi, private CClock {
+// step. It hears the game's events, answers its questions and is its clock:
+// it answers the suit chooser with the advisor's suit and the play-again
+// question with Yes until the last match, writes the move log and, when
+// asked, checks the game after every move.
+class CSimulator : private CGameEvents, private CGameQuestions, private CClock {
 public:
     CSimulator(const SimOptions& options, std::ostream& log);
     ~CSimulator() override;
@@ -48,10 +50,7 @@ private:
 
     bool Finished() const { return m_failed || m_exitPosted; }
     void Step();
-    void MoveMade(const CCardPile& dest);
-    void DealDealt();
-    void DealEnded();
-    void MatchEnded();
+    void MoveMade(const CCard& card, const CCardPile& dest);
 
     // The invariants of --check; Fail also ends a run that cannot go on.
     void Fail(const std::string& what);
@@ -61,30 +60,23 @@ private:
     void CheckAfterMove();
     void CheckDealEnd();
 
-    // The screen.
-    CSize ClientSize() const override { return {954, 640}; }
-    void DrawPile(const CCardPile& pile, bool includeNext) override;
-    void DrawSeat(int) override {}
-    void DrawSuitIndicator() override {}
-    void AnimateTo(CCard& card, CPoint dest, int) override;
-    void InvalidateRect(const CRect&) override {}
-    void RepaintNow() override {}
-    void UpdateAllViews() override;
-    void SetPaneText(int, const std::string&) override {}
-    void UpdateStatusBar() override {}
-    void SetTitle(const std::string&) override {}
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void Beep(BeepKind) override {}
+    // The game's events.
+    void DealDealt() override;
+    void CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to) override;
+    void DealEnded(unsigned dealNo) override;
+    void MatchEnded(int winner) override;
+    // Its questions.
     int ChooseSuit() override { return m_advisedSuit; }
-    void ShowScores() override { DealEnded(); }
-    bool AskPlayAgain(const std::string& message) override;
+    void ShowScores() override {}
+    bool AskPlayAgain(int winner) override;
     void PostExit() override { m_exitPosted = true; }
     // The clock: one millisecond a reading.
     uint32_t TickCount() override { return ++m_ticks; }
 
     SimOptions m_options;
     std::ostream& m_log;
+    // The table's size, as the window opens.
+    static constexpr CSize kTableSize{954, 640};
     CMemorySettings m_store;
     CAppState m_app;
     std::unique_ptr<CZelDoc> m_doc;

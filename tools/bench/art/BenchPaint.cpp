@@ -5,7 +5,7 @@
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
-#include "tests/support/FakeUi.h"
+#include "tests/support/FakeGame.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -22,9 +22,10 @@ constexpr int kHeight = Option::WndHeight.Default;
 struct BusyTable {
     CAppState app;
     CMemorySettings store;
-    CFakeUi ui;
+    CFakeEvents events;
+    CFakeQuestions questions;
     CFakeClock clock;
-    CZelDoc doc{app, store, ui, clock, 99};
+    CZelDoc doc{app, store, events, questions, clock, 99};
 
     BusyTable()
     {

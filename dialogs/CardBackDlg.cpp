@@ -1,4 +1,4 @@
-#include "table/CardBackDlg.h"
+#include "dialogs/CardBackDlg.h"
 
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"

@@ -1,0 +1,129 @@
+// Plays the opening moves of a match with gliding cards through the whole
+// program and prints a checksum of the table's picture at every paint, each
+// new picture once: two builds that print the same film show the same
+// pictures in the same order.
+// Usage: zelvine-glide-film <seed> <moves> [speed [folder]]
+// With a folder, each picture is also written there as a numbered PNG.
+#include "app/ZelProgram.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/SuitDlg.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+#include "table/ZelView.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Prints the view's picture each time it is painted, when it differs from the last one printed.
+class CFilm : public QObject {
+public:
+    CFilm(const CZelView& view, QString folder) : m_view(view), m_folder(std::move(folder)) {}
+    // The picture as the paint leaves it on the screen: the view paints
+    // first, then the film takes it.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || m_inPaint)
+            return false;
+        m_inPaint = true;
+        QCoreApplication::sendEvent(watched, event);
+        m_inPaint = false;
+        Take();
+        return true;
+    }
+    void Take()
+    {
+        const QImage& s = m_view.Surface();
+        const quint16 sum = qChecksum(QByteArrayView(reinterpret_cast<const char*>(s.constBits()), s.sizeInBytes()));
+        const QString shot = QStringLiteral("%1x%2 %3").arg(s.width()).arg(s.height()).arg(sum);
+        if (shot == m_last)
+            return;
+        m_last = shot;
+        std::printf("%s\n", qPrintable(shot));
+        if (!m_folder.isEmpty())
+            s.save(QStringLiteral("%1/%2.png").arg(m_folder).arg(m_count, 5, 10, QLatin1Char('0')));
+        ++m_count;
+    }
+
+private:
+    const CZelView& m_view;
+    QString m_folder;
+    QString m_last;
+    bool m_inPaint = false;
+    int m_count = 0;
+};
+
+// The first suit, Yes, OK: whatever a step asks.
+void AnswerModal()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* suit = qobject_cast<CSuitDlg*>(modal))
+        suit->Button(0)->click();
+    else if (auto* box = qobject_cast<QMessageBox*>(modal))
+        box->button(QMessageBox::Yes)->click();
+    else if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->accept();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zelvine-glide-film <seed> <moves> [speed [folder]]\n");
+        return 2;
+    }
+    const auto seed = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
+    const unsigned moves = static_cast<unsigned>(std::atoi(argv[2]));
+    const int speed = argc > 3 ? std::atoi(argv[3]) : 1;
+    auto store = std::make_unique<CMemorySettings>();
+    // No hints: when one shows would depend on the machine's speed.
+    const std::string& view = LoadString(IDS_SEC_VIEW);
+    store->WriteInt(view, LoadString(IDS_VAL_THINKINGTIME), 1);
+    store->WriteInt(view, LoadString(IDS_VAL_ANIMATIONSPEED), speed);
+    store->WriteInt(view, LoadString(IDS_VAL_ADVISE), 0);
+    CZelProgram program(std::move(store), seed);
+    if (!program.InitInstance())
+        return 1;
+    CFilm film(*program.View(), argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
+    program.View()->installEventFilter(&film);
+    QTimer answer;
+    answer.setInterval(20);
+    QObject::connect(&answer, &QTimer::timeout, [] { AnswerModal(); });
+    answer.start();
+
+    // The first deal is laid out at once; the second is dealt card by card.
+    CZelDoc& doc = *program.Doc();
+    unsigned played = 0;
+    while (played < moves && !program.Ended()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (doc.InStep() || QApplication::activeModalWidget())
+            continue;
+        if (!program.State().bPlaying) {
+            program.OnCommand(ID_GAME_START);
+            continue;
+        }
+        if (doc.Seat(doc.CurSeat).bComputer)
+            continue;
+        int toCentre = 1;
+        int namedSuit = -1;
+        CCard* card = doc.ChooseMove(toCentre, namedSuit);
+        const unsigned before = doc.MoveNo;
+        doc.PlayCard(card, toCentre);
+        program.AfterEvent();
+        if (doc.MoveNo != before)
+            played += 1;
+        film.Take();
+    }
+    film.Take();
+    return 0;
+}

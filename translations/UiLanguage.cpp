@@ -1,0 +1,98 @@
+#include "translations/UiLanguage.h"
+
+#include "resources/StringTable.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+#include <vector>
+
+namespace {
+
+const QString kTranslationDir = QStringLiteral(":/i18n");
+const QString kProgramCatalogue = QStringLiteral("zelvine");
+const QString kQtCatalogue = QStringLiteral("qtbase");
+
+// Chosen once by Install; until then, and in programs that never call it,
+// the program's own language.
+QString g_language = QString::fromLatin1(UiLanguage::kNative);
+
+// Only the language counts: "en-GB" and "en-US" both read the English
+// translation.
+QString LanguageCode(const QString& uiLanguage)
+{
+    return QLocale::languageToCode(QLocale(uiLanguage).language());
+}
+
+// The translators of the language in use. They outlive every window: the
+// application owns them.
+std::vector<QPointer<QTranslator>> g_translators;
+
+void InstallCatalogue(QCoreApplication& app, const QString& file, const QString& dir)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(file, dir) || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return;
+    }
+    g_translators.emplace_back(translator);
+}
+
+void RemoveCatalogues()
+{
+    for (const QPointer<QTranslator>& translator : g_translators)
+        delete translator.data();
+    g_translators.clear();
+}
+
+std::string TranslateTableText(int id, const std::string& text)
+{
+    const QByteArray key = QByteArray::number(id);
+    return QCoreApplication::translate("strings", text.c_str(), key.constData()).toStdString();
+}
+
+} // namespace
+
+namespace UiLanguage {
+
+QString Choose(const QStringList& uiLanguages, const QStringList& translated)
+{
+    if (uiLanguages.isEmpty())
+        return kNative;
+    const QString first = LanguageCode(uiLanguages.first());
+    return translated.contains(first) ? first : QString(kNative);
+}
+
+QStringList Translated()
+{
+    QStringList languages;
+    const QString prefix = kProgramCatalogue + u'_';
+    for (const QString& file : QDir(kTranslationDir).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        languages << QFileInfo(file).completeBaseName().mid(prefix.size());
+    return languages;
+}
+
+void Install(QCoreApplication& app)
+{
+    Use(app, Choose(QLocale::system().uiLanguages(), Translated()));
+}
+
+void Use(QCoreApplication& app, const QString& language)
+{
+    RemoveCatalogues();
+    g_language = language;
+    QLocale::setDefault(QLocale(language));
+    if (language != kNative)
+        InstallCatalogue(app, kProgramCatalogue + u'_' + language, kTranslationDir);
+    InstallCatalogue(app, kQtCatalogue + u'_' + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    StringTable::SetTranslator(language != kNative ? StringTable::Translator(TranslateTableText) : nullptr);
+}
+
+QString Current() { return g_language; }
+
+} // namespace UiLanguage
