@@ -1,13 +1,18 @@
 #include "ProgramFixture.h"
 
+#include "dialogs/CardBackDlg.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/SuitDlg.h"
+#include "dialogs/TemplateBuilder.h"
 #include "resources/ResourceIds.h"
 #include "table/TableAccessible.h"
+#include "translations/UiLanguage.h"
 
 #include <QAccessible>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QSlider>
 
 #include <set>
 #include <vector>
@@ -82,6 +87,11 @@ TEST_F(KeysTest, TheTableHasTheKeyboardOnOpeningAndAfterADialog)
 TEST_F(KeysTest, AWholeDealIsPlayedWithKeysOnly)
 {
     Start(11);
+    std::vector<QString> told;
+    TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+        if (kind == QAccessible::DescriptionChanged && about == QAccessible::queryAccessibleInterface(View()))
+            told.push_back(View()->accessibleDescription());
+    });
     QTest::keyClick(View(), Qt::Key_F2);
     ASSERT_TRUE(App().bPlaying);
     int humanMoves = 0;
@@ -105,6 +115,21 @@ TEST_F(KeysTest, AWholeDealIsPlayedWithKeysOnly)
     });
     EXPECT_EQ(App().DealNo, 2u);
     EXPECT_GE(humanMoves, 52 / 4);
+    TableAccessible::TapEvents({});
+    // What was told: every move, a suit named right after the card that
+    // named it, and the deal's end.
+    EXPECT_EQ(std::count(told.begin(), told.end(), "1回目が終わりました"), 1);
+    int moves = 0;
+    for (size_t i = 0; i < told.size(); ++i) {
+        if (told[i].contains("を出しました") || told[i].contains("を伏せました"))
+            ++moves;
+        if (told[i].contains("がマークを")) {
+            ASSERT_GT(i, 0u);
+            EXPECT_TRUE(told[i - 1].contains("を出しました")) << told[i - 1].toStdString();
+            EXPECT_EQ(told[i].section("が", 0, 0), told[i - 1].section("が", 0, 0));
+        }
+    }
+    EXPECT_EQ(moves, kCardCount); // the whole pack is played or put down
 }
 
 TEST_F(KeysTest, KeysDoNothingBeforeStartAndOnAComputersTurn)
@@ -273,6 +298,65 @@ TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& e) {
         return e.first == QAccessible::NameChanged && e.second.startsWith("場札 ");
     })) << "no card played face up by a computer was told";
+}
+
+// With the program in English, everything read aloud is English: the
+// table's tree and its announcements, the dialogs' names and the menu's.
+struct KeysInEnglish : KeysTest {
+    void SetUp() override { UiLanguage::Use(*qApp, QStringLiteral("en")); }
+    void TearDown() override
+    {
+        KeysTest::TearDown();
+        UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+    }
+};
+
+TEST_F(KeysInEnglish, TheTableAndTheDialogsAreReadInEnglish)
+{
+    const CCard ten(3 * 13 + 9, 0), ace(2 * 13 + 0, 0), king(0 * 13 + 12, 0), jack(1 * 13 + 10, 0), queen(11, 0);
+    EXPECT_EQ(TableAccessible::CardName(ten), "10 of Spades");
+    EXPECT_EQ(TableAccessible::CardName(ace), "Ace of Hearts");
+    EXPECT_EQ(TableAccessible::CardName(king), "King of Clubs");
+    EXPECT_EQ(TableAccessible::CardName(jack), "Jack of Diamonds");
+    EXPECT_EQ(TableAccessible::CardName(queen), "Queen of Clubs");
+
+    Start();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Table");
+    EXPECT_EQ(ChildNames(table, QAccessible::StaticText),
+              (std::vector<QString>{"Centre pile empty", "No suit in play", "Deck: 32 cards"}));
+    QTest::keyClick(View(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const QString you = QString::fromStdString(Human().Name);
+    bool sawHuman = false;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child->role() == QAccessible::ListItem) {
+            const QString about = child->text(QAccessible::Description);
+            EXPECT_TRUE(about.startsWith("Playable") || about.startsWith("Not playable")) << about.toStdString();
+        }
+        if (child->role() == QAccessible::Grouping && child->text(QAccessible::Name).endsWith(you)) {
+            EXPECT_EQ(child->text(QAccessible::Name), "Turn: " + you);
+            EXPECT_EQ(child->text(QAccessible::Description), "Hand: 5 cards, own pile: 0 cards");
+            sawHuman = true;
+        }
+    }
+    EXPECT_TRUE(sawHuman);
+    EXPECT_EQ(View()->accessibleDescription(), "Turn: " + you);
+
+    CSuitDlg suits;
+    const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(FindControl<CImageButton>(&suits, 1019 + place)->accessibleName(), suitNames[place]);
+    CCardBackDlg backs(program->Images(), 0);
+    EXPECT_EQ(backs.List()->accessibleName(), backs.windowTitle());
+    EXPECT_EQ(backs.List()->item(0)->data(Qt::AccessibleTextRole).toString(), "Lattice");
+    QDialog animation;
+    BuildTemplate(230, &animation);
+    EXPECT_EQ(FindControl<QSlider>(&animation, 1025)->accessibleName(), "Animation speed");
+    EXPECT_EQ(FindControl<QSlider>(&animation, 1024)->accessibleName(), "Computer's thinking time");
+    EXPECT_EQ(Frame()->Action(ID_GAME_START)->text(), "&Start");
 }
 
 // --- The questions with the keyboard ------------------------------------------
