@@ -17,6 +17,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
+#include "players/master/MasterLevel.h"
 #include "app/SystemColors.h"
 
 #include <QAction>
@@ -43,7 +44,7 @@ uint32_t ToColorRef(const QColor& c)
 } // namespace
 
 CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed)
-    : m_store(std::move(store)), m_seed(seed)
+    : m_store(std::move(store)), m_seed(seed), m_master(std::make_unique<CMasterLevel>())
 {
 }
 

@@ -17,6 +17,7 @@
 class CEndSignals;
 class CHelpWindow;
 class CMainFrame;
+class CMasterLevel;
 class CSettingsStore;
 class CTurnDriver;
 class CZelDoc;
@@ -114,6 +115,9 @@ private:
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
     CMonotonicClock m_clock;
+    // Answers every seat at 達人 for as long as the program lives, so it
+    // outlasts the document.
+    std::unique_ptr<CMasterLevel> m_master;
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window

@@ -17,7 +17,6 @@ namespace {
 
 constexpr int IDC_NAME = 1001;
 constexpr int IDC_SKILL_FIRST = 1002;
-constexpr int IDC_SKILL_LAST = 1004;
 constexpr int IDC_SKILL_BOX = 1005;
 constexpr int IDC_ACTIVE = 1006;
 constexpr int IDC_NAME_LABEL = 1008;
@@ -118,8 +117,8 @@ void CPlayerDlg::ApplyEnablingRule()
     m_nameLabel->setEnabled(on);
     m_name->setEnabled(on);
     m_skillBox->setEnabled(on);
-    for (int id = IDC_SKILL_FIRST; id <= IDC_SKILL_LAST; ++id)
-        FindControl<QRadioButton>(this, id)->setEnabled(on);
+    for (QAbstractButton* button : RadioGroup(this, IDC_SKILL_FIRST)->buttons())
+        button->setEnabled(on);
 }
 
 CPlayersSheet::CPlayersSheet(const CSeatValueSet& seats, QWidget* parent)

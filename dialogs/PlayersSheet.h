@@ -15,7 +15,7 @@ class QLabel;
 // What the Players dialog edits of one seat.
 struct CSeatValues {
     std::string Name; // UTF-8
-    int Skill = -1;   // 0 入門, 1 中級, 2 名人; -1 none selected
+    int Skill = -1;   // 0 入門, 1 中級, 2 名人, 3 達人; -1 none selected
     int bActive = 0;
 
     bool operator==(const CSeatValues&) const = default;

@@ -31,6 +31,7 @@ bool CZelDoc::OnNewDocument()
     MoveNo = 0;
     CurSuit = SUIT_NONE;
     MissedSuit.fill(SUIT_NONE);
+    History.clear();
     const bool newMatch = m_app.DealNo == 1;
     if (newMatch) {
         CurSeat = RandomSeat(1);

@@ -46,6 +46,7 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
         return;
     }
 
+    History.push_back({CurSeat, MoveNo, toCentre ? 1 : 0, CurSuit, toCentre ? card->Number : -1});
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
     CCardPile& dest = toCentre ? Centre : seat.OwnPile;

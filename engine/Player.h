@@ -10,6 +10,13 @@ constexpr int kHumanSeat = 3;
 constexpr int kDealsPerMatch = 12;
 constexpr int kHandSize = 5; // cards dealt to each seat that takes part
 
+// The levels a seat plays at, as stored under SkillN. Any other stored value
+// reads as 名人, so an older copy of the program takes 達人 for 名人.
+constexpr int kBeginnerSkill = 0;     // 入門
+constexpr int kIntermediateSkill = 1; // 中級
+constexpr int kExpertSkill = 2;       // 名人
+constexpr int kMasterSkill = 3;       // 達人
+
 // One seat at the table: index 0 left, 1 across, 2 right, 3 the human.
 class CPlayer {
 public:
@@ -33,7 +40,7 @@ public:
     CCardPile OwnPile; // face-down cards, whose ranks are the deal's score
     int bComputer = 0;
     int bActive = 0;
-    int Skill = 0; // 0 beginner, 1 intermediate, 2 expert
+    int Skill = kBeginnerSkill; // kBeginnerSkill to kMasterSkill
     std::array<unsigned, kDealsPerMatch> DealScore{};
 };
 std::string SeatLabel(int seat); // 左側, 向かい側, 右側, 自分

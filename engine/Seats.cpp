@@ -16,8 +16,8 @@ void CZelDoc::CreateSeats()
     for (int i = 0; i < kSeatCount; ++i) {
         const int n = i + 1;
         CPlayer& seat = Seat(i);
-        const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), 0));
-        seat.Skill = skill <= 1 ? static_cast<int>(skill) : 2;
+        const auto skill = static_cast<unsigned>(m_store.ReadInt(section, SeatKey(IDS_VAL_SKILL, n), kBeginnerSkill));
+        seat.Skill = skill <= kMasterSkill ? static_cast<int>(skill) : kExpertSkill;
         seat.bActive = m_store.ReadInt(section, SeatKey(IDS_VAL_ACTIVE, n), 1) != 0 ? 1 : 0;
         seat.bComputer = i < kHumanSeat ? 1 : 0;
         seat.Name = m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i));

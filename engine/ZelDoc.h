@@ -4,8 +4,10 @@
 #include "cards/Random.h"
 #include "engine/AppState.h"
 #include "engine/Clock.h"
+#include "engine/FaceUpRule.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
+#include "engine/MoveRecord.h"
 #include "engine/Player.h"
 
 #include <array>
@@ -47,6 +49,7 @@ public:
 
     // Playing a card
     void PlayCard(CCard* card, int toCentre);
+    CFaceUpRule FaceUpRule() const;
     bool IsLegalPlay(const CCard& card) const;
     bool CanNameSuit(const CCard& card) const;
     bool InStep() const { return m_inStep; }
@@ -101,6 +104,9 @@ public:
     // reads it to favour naming a suit the others lack.
     std::array<int, kSeatCount> MissedSuit{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
     CRandom Random; // the shuffle and the random seat; seeded once with the pack
+    // What every seat could see of this deal's moves, in order: written by
+    // the game step, cleared when a deal is dealt, read by the master.
+    CMoveHistory History;
 
 private:
     // Steps of PlayCard
@@ -135,21 +141,11 @@ inline int CZelDoc::NextSeat(int seat, int activeOnly) const
     return (seat + 1) % kSeatCount;
 }
 
-// The tests after the first are combined with | and &: each card of a hand is
-// asked in turn, and a branch per test mispredicts more than it saves.
-inline bool CZelDoc::IsLegalPlay(const CCard& card) const
+inline CFaceUpRule CZelDoc::FaceUpRule() const
 {
-    if (Centre.IsEmpty())
-        return true;
-    const bool followsSuit = card.Suit() == CurSuit;
-    const bool jack = (JackRule() != 0) & card.IsJack();
-    return followsSuit | jack | (card.Rank() == Centre.TopCard()->Rank());
+    return {Centre.IsEmpty() ? 0 : Centre.TopCard()->Rank(), CurSuit, JackRule() != 0};
 }
 
-inline bool CZelDoc::CanNameSuit(const CCard& card) const
-{
-    if (Centre.IsEmpty())
-        return false;
-    const bool jack = (JackRule() != 0) & card.IsJack();
-    return jack | (card.Rank() == Centre.TopCard()->Rank());
-}
+inline bool CZelDoc::IsLegalPlay(const CCard& card) const { return FaceUpRule().IsLegal(card.Suit(), card.Rank()); }
+
+inline bool CZelDoc::CanNameSuit(const CCard& card) const { return FaceUpRule().NamesSuit(card.Rank()); }

@@ -6,11 +6,13 @@ CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
         return {};
-    // The settings store never yields a skill outside 0 to 2.
+    // The settings store never yields a skill outside 0 to 3. 達人 searches
+    // in a library of its own (engine/SearchLevel.h); asked here, where no
+    // search is at hand, it plays as 名人.
     switch (Mover().Skill) {
-    case 0:
+    case kBeginnerSkill:
         return ChooseBeginnerMove();
-    case 1:
+    case kIntermediateSkill:
         return ChooseIntermediateMove();
     default:
         return ChooseExpertMove();

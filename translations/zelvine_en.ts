@@ -577,6 +577,11 @@ Show/hide status bar</translation>
         <comment>1004</comment>
         <translation>Expert</translation>
     </message>
+    <message>
+        <source>達人</source>
+        <comment>1007</comment>
+        <translation>Master</translation>
+    </message>
 </context>
 <context>
     <name>dialog205</name>

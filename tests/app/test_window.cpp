@@ -3,6 +3,7 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "dialogs/AnimationDlg.h"
+#include "engine/SearchLevel.h"
 #include "table/PaintResources.h"
 
 #include "translations/UiLanguage.h"
@@ -578,4 +579,27 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), Frame()->frameGeometry().height());
     EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
     EXPECT_TRUE(store->Has("Players", "Player4"));
+}
+
+// The program registers 達人 for its whole run: computer seats at skill 3
+// play through it, and it is withdrawn when the program goes.
+TEST_F(WindowTest, The達人OfTheProgramLivesAsLongAsTheProgram)
+{
+    ASSERT_EQ(RegisteredSearchLevel(), nullptr);
+    Start(7, [](CMemorySettings& s) {
+        for (const char* skill : {"Skill1", "Skill2", "Skill3"})
+            s.WriteInt("Players", skill, 3);
+    });
+    ASSERT_NE(RegisteredSearchLevel(), nullptr);
+    EXPECT_EQ(Doc().Seat(0).Skill, 3);
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const CMoveHistory& moves = Doc().History;
+    EXPECT_EQ(moves.size(), Doc().MoveNo - 1);
+    EXPECT_GE(std::count_if(moves.begin(), moves.end(), [](const CMoveRecord& m) { return m.Seat != kHumanSeat; }), 3);
+    Frame()->close();
+    program.reset();
+    EXPECT_EQ(RegisteredSearchLevel(), nullptr);
 }

@@ -80,7 +80,7 @@ TEST_F(PlayersSheetTest, ActiveGreysNameAndSkillAndKeepsTheirValues)
 {
     Open();
     GoTo(2); // 右側 sits out
-    const std::vector<int> governed = {1008, 1001, 1005, 1002, 1003, 1004};
+    const std::vector<int> governed = {1008, 1001, 1005, 1002, 1003, 1004, 1007};
     auto enabled = [&](bool expected) {
         for (int id : governed)
             EXPECT_EQ(FindControlWidget(Page(2), id)->isEnabled(), expected) << id;
@@ -200,4 +200,30 @@ TEST(EditSeats, TheHelpButtonAsksTheCaller)
     });
     EXPECT_FALSE(EditSeats(seats, nullptr, [&asked] { ++asked; }));
     EXPECT_EQ(asked, 1);
+}
+
+TEST_F(PlayersSheetTest, EveryPageOffersTheFourLevelsAndKeeps達人)
+{
+    CSeatValueSet seats = Seats();
+    seats[1].Skill = 3;
+    Open(seats);
+    const char* levels[] = {"入門", "中級", "名人", "達人"};
+    const int ids[] = {1002, 1003, 1004, 1007};
+    for (int seat = 0; seat < 4; ++seat) {
+        GoTo(seat);
+        QButtonGroup* group = RadioGroup(Page(seat), 1002);
+        ASSERT_EQ(group->buttons().size(), 4) << seat;
+        for (int level = 0; level < 4; ++level) {
+            auto* radio = FindControl<QRadioButton>(Page(seat), ids[level]);
+            ASSERT_NE(radio, nullptr);
+            EXPECT_EQ(radio->text(), levels[level]);
+            EXPECT_EQ(group->id(radio), level);
+        }
+    }
+    EXPECT_TRUE(FindControl<QRadioButton>(Page(1), 1007)->isChecked());
+    GoTo(3);
+    FindControl<QRadioButton>(Page(3), 1007)->click();
+    ClickOk();
+    EXPECT_EQ(sheet->Seats()[1].Skill, 3);
+    EXPECT_EQ(sheet->Seats()[3].Skill, 3) << "the advisor may be a master too";
 }

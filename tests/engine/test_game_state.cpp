@@ -38,11 +38,24 @@ TEST_F(DocFixture, DefaultSeatsWithEmptyStore)
 
 TEST_F(DocFixture, StoredSkillOutOfRangeReadsAsExpert)
 {
-    for (int stored : {5, -1, 2, 1}) {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 2}, {-1, 2}, {-4, 2}};
+    for (const auto& [stored, read] : cases) {
         store.WriteInt("Players", "Skill1", stored);
         auto doc = MakeDoc();
-        EXPECT_EQ(doc->Seat(0).Skill, stored == 1 ? 1 : 2) << stored;
+        EXPECT_EQ(doc->Seat(0).Skill, read) << stored;
     }
+}
+
+TEST_F(DocFixture, AMasterIsWrittenBackAsThree)
+{
+    {
+        auto doc = MakeDoc();
+        doc->Seat(0).Skill = 3;
+        doc->Seat(3).Skill = 3;
+    }
+    EXPECT_EQ(store.ReadInt("Players", "Skill1", -5), 3);
+    EXPECT_EQ(store.ReadInt("Players", "Skill4", -5), 3);
+    EXPECT_EQ(MakeDoc()->Seat(3).Skill, 3);
 }
 
 TEST_F(DocFixture, TurnOrderSkipsSeatsThatSitOut)

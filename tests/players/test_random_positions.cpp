@@ -4,6 +4,8 @@
 
 #include "tests/players/Position.h"
 
+#include <tuple>
+
 namespace {
 
 class RandomDeal {
@@ -26,14 +28,22 @@ public:
 
     bool Over() const { return m_doc.Seat(m_doc.CurSeat).Hand.IsEmpty(); }
 
+    // Nothing here registers a search level, so 達人 must play exactly as
+    // 名人 does.
     void CheckEveryLevel()
     {
         CPlayer& mover = m_doc.Seat(m_doc.CurSeat);
-        for (int skill = 0; skill < 3; ++skill) {
+        std::tuple<CCard*, int, int> expert;
+        for (int skill = kBeginnerSkill; skill <= kMasterSkill; ++skill) {
             mover.Skill = skill;
             int toCentre = -1;
             int namedSuit = -9;
             CCard* card = m_doc.ChooseMove(toCentre, namedSuit);
+            if (skill == kExpertSkill)
+                expert = {card, toCentre, namedSuit};
+            if (skill == kMasterSkill) {
+                EXPECT_EQ(std::make_tuple(card, toCentre, namedSuit), expert) << Where(skill);
+            }
             ASSERT_NE(card, nullptr) << Where(skill);
             ASSERT_TRUE(mover.Hand.Contains(card)) << Where(skill);
             ASSERT_TRUE(toCentre == 0 || toCentre == 1) << Where(skill);

@@ -332,11 +332,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInput{{"--seed", "99999999999999999999999"}, "outside"},
                       BadInput{{"--matches", "0"}, "outside"}, BadInput{{"--matches", ""}, "not a number"},
                       BadInput{{"--skills", "0,1,2"}, "4 values"}, BadInput{{"--skills", "0,1,2,1,0"}, "4 values"},
-                      BadInput{{"--skills", "0,1,2,"}, "not a number"}, BadInput{{"--skills", "0,1,3,1"}, "outside"},
+                      BadInput{{"--skills", "0,1,2,"}, "not a number"}, BadInput{{"--skills", "0,1,4,1"}, "outside"},
+                      BadInput{{"--jobs", "0"}, "outside"},
                       BadInput{{"--lead", "4"}, "outside"}, BadInput{{"--trumpj", "2"}, "outside"},
                       BadInput{{"--sort", "yes"}, "not a number"}, BadInput{{"--active", "1,0,1,1"}, "always take part"},
                       BadInput{{"--active", "1,1,1,0"}, "always take part"}, BadInput{{"--active", "1,1,2,1"}, "outside"},
                       BadInput{{"--log", "--matches", "2", "--bogus"}, "unknown option"}));
+
+TEST(Simulator, JobsPlayTheSameMatches)
+{
+    const std::vector<std::string> args = {"--seed", "77", "--matches", "1", "--skills", "3,1,2,3", "--lead", "3"};
+    auto with = [&](const char* jobs, bool log) {
+        auto a = args;
+        a.insert(a.end(), {"--jobs", jobs});
+        if (log)
+            a.push_back("--log");
+        return Sim(a);
+    };
+    const Result one = with("1", true);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_EQ(with("4", true).out, one.out);
+    EXPECT_EQ(with("3", false).out, with("1", false).out);
+}
+
+TEST(Simulator, SummaryIntervalsHoldTheirEstimates)
+{
+    const Result r = Sim({"--seed", "9", "--matches", "40", "--skills", "0,1,2,2"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_EQ(lines.size(), 6u) << r.out;
+    for (size_t i = 2; i < 6; ++i) {
+        const auto f = Fields(lines[i]);
+        ASSERT_EQ(f.size(), 9u) << lines[i];
+        const double share = std::stod(f[4]);
+        const double mean = std::stod(f[5]);
+        const auto shareLow = std::stod(f[7]);
+        const auto shareHigh = std::stod(f[7].substr(f[7].find('-') + 1));
+        const auto meanLow = std::stod(f[8]);
+        const auto meanHigh = std::stod(f[8].substr(f[8].find('-') + 1));
+        EXPECT_TRUE(shareLow <= share && share <= shareHigh && shareLow >= 0 && shareHigh <= 100) << lines[i];
+        EXPECT_TRUE(meanLow < mean && mean < meanHigh) << lines[i];
+        // 40 matches: a share is known to within some 10 to 30 points.
+        EXPECT_GT(shareHigh - shareLow, 5.0) << lines[i];
+        EXPECT_LT(shareHigh - shareLow, 35.0) << lines[i];
+    }
+}
 
 TEST(Simulator, AcceptsTheLargestSeedAndEveryOptionTogether)
 {

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "engine/Player.h"
+
 #include <charconv>
 #include <limits>
 #include <sstream>
@@ -96,7 +98,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
         const bool takesValue = option == "--seed" || option == "--matches" || option == "--skills" ||
                                 option == "--active" || option == "--lead" || option == "--trumpj" ||
-                                option == "--sort";
+                                option == "--sort" || option == "--jobs";
         if (!takesValue) {
             p.Fail("unknown option '" + option + "'");
             return std::nullopt;
@@ -114,7 +116,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         } else if (option == "--matches") {
             ok = p.Value(option, value, 1, std::numeric_limits<int>::max(), o.matches);
         } else if (option == "--skills") {
-            ok = p.List(option, value, 0, 2, o.skills);
+            ok = p.List(option, value, kBeginnerSkill, kMasterSkill, o.skills);
         } else if (option == "--active") {
             ok = p.List(option, value, 0, 1, o.active);
             if (ok && (!o.active[1] || !o.active[3]))
@@ -125,6 +127,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             ok = p.Value(option, value, 0, 1, o.trumpJ);
         } else if (option == "--sort") {
             ok = p.Value(option, value, 0, 1, o.sort);
+        } else if (option == "--jobs") {
+            ok = p.Value(option, value, 1, 64, o.jobs);
         }
         if (!ok)
             return std::nullopt;

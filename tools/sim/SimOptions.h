@@ -15,6 +15,7 @@ struct SimOptions {
     int lead = 0;
     int trumpJ = 1;
     int sort = 1;
+    int jobs = 1; // threads for the master's sampling; the results never depend on it
     bool log = false;
     bool check = false;
 };

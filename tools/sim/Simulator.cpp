@@ -1,6 +1,7 @@
 #include "Simulator.h"
 
 #include "engine/ZelDoc.h"
+#include "players/master/MasterLevel.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
@@ -12,6 +13,21 @@
 namespace {
 
 constexpr unsigned kMovesPerDeal = 52;
+
+constexpr double kZ95 = 1.959964; // two-sided 95% of the normal distribution
+
+// Wilson's interval for a share of won matches, in percent.
+std::pair<double, double> ShareInterval(unsigned won, unsigned matches)
+{
+    if (matches == 0)
+        return {0, 0};
+    const double n = matches;
+    const double p = won / n;
+    const double z2 = kZ95 * kZ95;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half = kZ95 * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n)) / (1 + z2 / n);
+    return {100 * (centre - half), 100 * (centre + half)};
+}
 
 std::string SeatValue(const CPlayer& seat, unsigned value)
 {
@@ -341,7 +357,7 @@ void CSimulator::WriteSummary(std::ostream& out) const
     const auto matches = static_cast<uint32_t>(m_totals[kHumanSeat].size());
     out << matches << (matches == 1 ? " match" : " matches") << ", lead rule " << m_options.lead << ", J rule "
         << m_options.trumpJ << ", sort " << m_options.sort << '\n';
-    out << "seat      skill    won   share  mean total  spread\n";
+    out << "seat      skill    won   share  mean total  spread  share 95%      mean total 95%\n";
     out << std::fixed << std::setprecision(1);
     for (int i = 0; i < kSeatCount; ++i) {
         const auto& totals = m_totals[static_cast<size_t>(i)];
@@ -357,11 +373,20 @@ void CSimulator::WriteSummary(std::ostream& out) const
         double var = 0;
         for (unsigned t : totals)
             var += (t - mean) * (t - mean);
-        const double spread = totals.empty() ? 0 : std::sqrt(var / static_cast<double>(totals.size()));
+        const auto n = static_cast<double>(totals.size());
+        const double spread = totals.empty() ? 0 : std::sqrt(var / n);
+        // The mean's interval from the sample's own spread (n - 1).
+        const double meanHalf = totals.size() > 1 ? kZ95 * std::sqrt(var / (n - 1) / n) : 0;
         const unsigned won = m_wins[static_cast<size_t>(i)];
         const double share = matches ? 100.0 * won / matches : 0;
+        const auto [shareLow, shareHigh] = ShareInterval(won, matches);
+        std::ostringstream shareRange;
+        shareRange << std::fixed << std::setprecision(1) << shareLow << '-' << shareHigh << '%';
+        std::ostringstream meanRange;
+        meanRange << std::fixed << std::setprecision(1) << mean - meanHalf << '-' << mean + meanHalf;
         out << std::setw(5) << m_options.skills[static_cast<size_t>(i)] << std::setw(7) << won << std::setw(7)
-            << share << '%' << std::setw(12) << mean << std::setw(8) << spread << '\n';
+            << share << '%' << std::setw(12) << mean << std::setw(8) << spread << "  " << std::left << std::setw(13)
+            << shareRange.str() << "  " << meanRange.str() << std::right << '\n';
     }
 }
 
@@ -373,6 +398,8 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
         err << "zelvine-sim: " << error << '\n';
         return 2;
     }
+    // Seats at skill 3 search, on the run's threads, which end with it.
+    const CMasterLevel master(options->jobs);
     CSimulator sim(*options, out);
     const bool ok = sim.Run();
     out.flush();

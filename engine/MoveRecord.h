@@ -1,0 +1,16 @@
+#pragma once
+
+#include <vector>
+
+// One move of the deal in progress as the table saw it. A card put face
+// down is seen only as a card going onto its seat's pile, so its number is
+// not kept.
+struct CMoveRecord {
+    int Seat = 0;
+    unsigned MoveNo = 0;
+    int FaceUp = 0;
+    int SuitBefore = -1; // the suit in play when the move was made
+    int Card = -1;       // the card's number when played face up, else -1
+};
+
+using CMoveHistory = std::vector<CMoveRecord>;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/SearchLevel.h"
+#include "players/master/WorkerPool.h"
+
+#include <memory>
+
+// 達人 as the engine sees it: while an object of this class lives, every seat
+// at skill 3 is answered by the master's search, on `threads` threads (1: the
+// caller's alone). It owns those threads, so they stop when it goes, while
+// everything they use still lives. One at a time: the program, the
+// simulator, the benchmark and the tests each make theirs.
+class CMasterLevel final : public CSearchLevel {
+public:
+    explicit CMasterLevel(int threads = 1);
+    ~CMasterLevel();
+    CMasterLevel(const CMasterLevel&) = delete;
+    CMasterLevel& operator=(const CMasterLevel&) = delete;
+
+    CMove ChooseMove(const CZelDoc& doc) const override;
+
+private:
+    std::unique_ptr<CWorkerPool> m_pool; // none for one thread
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "cards/Card.h"
+#include "engine/MoveRecord.h"
+#include "engine/Player.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+class CZelDoc;
+
+// The number of a deal's last move: every card of the pack leaves a hand once.
+constexpr unsigned kLastMove = kCardCount;
+
+// What one seat may know of the game: its own cards, everything played face
+// up, who put a card face down when, and the public counts. It holds no
+// other hand, no face-down card of another seat and not the deck's order, so
+// a level that is given only this cannot play on hidden cards.
+struct CVisibleGame {
+    struct Seat {
+        int Active = 0;
+        int Computer = 0;
+        int Skill = 0;
+        int HandCount = 0;
+        int PileCount = 0; // cards put face down this deal
+        std::array<unsigned, kDealsPerMatch> DealScore{};
+    };
+
+    int Me = 0;
+    unsigned MoveNo = 0;
+    unsigned DealNo = 0;
+    int CurSuit = -1;
+    int MissedSuitOfMe = -1;
+    int TrumpJ = 1;
+    int DeckCount = 0;
+    std::vector<int> Hand;    // card numbers in hand order
+    std::vector<int> OwnPile; // the cards this seat put face down itself
+    std::vector<int> Centre;  // face-up cards, bottom first
+    CMoveHistory History;
+    std::array<Seat, kSeatCount> Seats{};
+
+    // Order-sensitive digest of every fact above, for seeding the sampling.
+    uint64_t Digest() const;
+};
+
+// The view of the seat at index `me`.
+CVisibleGame SeeGame(const CZelDoc& doc, int me);

@@ -1,0 +1,231 @@
+// The master level: it must choose from what its seat may see alone, always
+// legally, and play the same whatever the number of threads.
+
+#include "players/master/Master.h"
+#include "players/master/MasterLevel.h"
+
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeGame.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+namespace {
+
+struct Choice {
+    int card = -1;
+    int toCentre = -1;
+    int namedSuit = -9;
+    bool operator==(const Choice&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Choice& c)
+{
+    return os << "{card " << c.card << ", toCentre " << c.toCentre << ", suit " << c.namedSuit << "}";
+}
+
+// A deal in progress with four computer seats, advanced by the levels' own
+// moves through the game step.
+class MasterGame : public ::testing::Test {
+protected:
+    CAppState app;
+    CMemorySettings store;
+    CGameEvents events; // nothing here listens
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+    // Registered for every test; a test may replace or remove it.
+    std::optional<CMasterLevel> master{std::in_place};
+
+    void Deal(uint32_t seed, int trumpJ, std::array<int, 4> skills, int leftActive = 1)
+    {
+        store.WriteInt("Players", "Active1", leftActive);
+        for (int i = 0; i < 4; ++i)
+            store.WriteInt("Players", "Skill" + std::to_string(i + 1), skills[static_cast<size_t>(i)]);
+        app.Opt.AnimationSpeed = 0;
+        app.Opt.TrumpJ = trumpJ;
+        app.DealNo = 1;
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
+        doc->NewGame();
+        doc->Seat(kHumanSeat).bComputer = 1;
+        doc->StartDeal();
+    }
+
+    void Advance(int moves)
+    {
+        for (int i = 0; i < moves && app.bPlaying; ++i)
+            doc->PlayCard(nullptr, 1);
+    }
+
+    Choice Choose()
+    {
+        Choice c;
+        if (const CCard* card = doc->ChooseMove(c.toCentre, c.namedSuit))
+            c.card = card->Number;
+        return c;
+    }
+
+    // Deals every card the mover cannot see again, at random, into the same
+    // places: the other hands, the deck and the other seats' face-down piles.
+    void ShuffleHiddenCards(uint32_t seed)
+    {
+        std::vector<CCardPile*> piles{&doc->Deck};
+        for (int i = 0; i < kSeatCount; ++i) {
+            if (i == doc->CurSeat)
+                continue;
+            piles.push_back(&doc->Seat(i).Hand);
+            piles.push_back(&doc->Seat(i).OwnPile);
+        }
+        std::vector<int> counts;
+        std::vector<std::unique_ptr<CCard>> hidden;
+        for (CCardPile* pile : piles) {
+            counts.push_back(pile->GetCount());
+            while (!pile->IsEmpty())
+                hidden.push_back(pile->TakeTop());
+        }
+        std::mt19937 rng(seed);
+        std::shuffle(hidden.begin(), hidden.end(), rng);
+        size_t next = 0;
+        for (size_t p = 0; p < piles.size(); ++p)
+            for (int k = 0; k < counts[p]; ++k)
+                piles[p]->AddCard(std::move(hidden[next++]));
+        for (int i = 0; i < kSeatCount; ++i)
+            if (i != doc->CurSeat)
+                doc->Seat(i).Hand.SortCards();
+    }
+};
+
+TEST_F(MasterGame, HiddenCardsDoNotChangeTheChoice)
+{
+    auto chooseAt = [&](int skill) {
+        doc->Seat(doc->CurSeat).Skill = skill;
+        return Choose();
+    };
+    int expertSwayed = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        for (int moves : {0, 7, 19, 33, 46}) {
+            Deal(seed, static_cast<int>(seed % 2), {2, 1, 0, 2}, seed % 3 ? 1 : 0);
+            Advance(moves);
+            const Choice master = chooseAt(3);
+            const Choice expert = chooseAt(2);
+            for (uint32_t world = 1; world <= 3; ++world) {
+                ShuffleHiddenCards(seed * 100 + world);
+                EXPECT_EQ(chooseAt(3), master) << "seed " << seed << " after " << moves << " moves, world " << world;
+                expertSwayed += chooseAt(2) == expert ? 0 : 1;
+            }
+        }
+    }
+    // 名人 reads the other hands and the deck: that it plays otherwise in
+    // some of these worlds shows that they really differ.
+    EXPECT_GT(expertSwayed, 0);
+}
+
+// Whole deals with masters at two seats: every choice is a card of the hand,
+// legal when played face up, naming a suit it may name.
+TEST_F(MasterGame, EveryChoiceIsLegal)
+{
+    for (uint32_t seed = 11; seed <= 14; ++seed) {
+        Deal(seed, static_cast<int>(seed % 2), {3, 2, 1, 3}, seed % 2 ? 1 : 0);
+        while (app.bPlaying) {
+            const CPlayer& mover = doc->Seat(doc->CurSeat);
+            int toCentre = -1;
+            int namedSuit = -9;
+            CCard* card = doc->ChooseMove(toCentre, namedSuit);
+            ASSERT_NE(card, nullptr);
+            ASSERT_TRUE(mover.Hand.Contains(card));
+            ASSERT_TRUE(toCentre == 0 || toCentre == 1);
+            if (toCentre) {
+                ASSERT_TRUE(doc->IsLegalPlay(*card)) << card->Number;
+                ASSERT_TRUE(namedSuit >= 0 && namedSuit <= 3);
+                if (!doc->CanNameSuit(*card)) {
+                    EXPECT_EQ(namedSuit, card->Suit());
+                }
+            } else {
+                EXPECT_EQ(namedSuit, -9);
+            }
+            doc->PlayCard(nullptr, 1);
+        }
+    }
+}
+
+TEST_F(MasterGame, ThreadsDoNotChangeTheChoice)
+{
+    std::vector<Choice> alone;
+    std::vector<Choice> shared;
+    for (int threads : {1, 4}) {
+        master.reset();
+        master.emplace(threads);
+        auto& out = threads == 1 ? alone : shared;
+        for (uint32_t seed = 21; seed <= 23; ++seed) {
+            Deal(seed, 1, {2, 2, 2, 2});
+            for (int moves : {3, 15, 28}) {
+                Advance(moves);
+                doc->Seat(doc->CurSeat).Skill = 3;
+                out.push_back(Choose());
+                doc->Seat(doc->CurSeat).Skill = 2;
+            }
+        }
+    }
+    EXPECT_EQ(alone, shared);
+}
+
+// Skill 3 is the registered level's while it lives, and 名人's once it is
+// gone; the positions are ones where the two levels differ.
+TEST_F(MasterGame, SkillThreeIsTheRegisteredLevelsWhileItLives)
+{
+    int differ = 0;
+    for (uint32_t seed = 31; seed <= 36; ++seed) {
+        for (int moves : {2, 12, 25, 40}) {
+            master.emplace();
+            Deal(seed, static_cast<int>(seed % 2), {2, 2, 2, 2});
+            Advance(moves);
+            doc->Seat(doc->CurSeat).Skill = 3;
+            const CMasterMove search = ChooseMasterMove(SeeGame(*doc, doc->CurSeat));
+            const Choice searched{search.Card, search.ToCentre, search.ToCentre ? search.NamedSuit : -9};
+            EXPECT_EQ(Choose(), searched) << "seed " << seed << " after " << moves << " moves";
+
+            master.reset();
+            const Choice unaided = Choose();
+            doc->Seat(doc->CurSeat).Skill = 2;
+            EXPECT_EQ(unaided, Choose()) << "seed " << seed << " after " << moves << " moves";
+            differ += unaided == searched ? 0 : 1;
+        }
+    }
+    EXPECT_GT(differ, 0);
+}
+
+// The table's record of the deal: a card put down is seen only as a card.
+TEST_F(MasterGame, TheHistoryKeepsFaceDownCardsHidden)
+{
+    Deal(5, 1, {2, 2, 2, 2});
+    Advance(52);
+    ASSERT_EQ(app.bPlaying, 0);
+    // The deal ended and the next was dealt: its record starts empty.
+    EXPECT_TRUE(doc->History.empty());
+
+    Deal(5, 1, {2, 2, 2, 2});
+    int faceDown = 0;
+    for (unsigned move = 1; move <= 30; ++move) {
+        const int seat = doc->CurSeat;
+        const int suit = doc->CurSuit;
+        doc->PlayCard(nullptr, 1);
+        ASSERT_EQ(doc->History.size(), move);
+        const CMoveRecord& r = doc->History.back();
+        EXPECT_EQ(r.Seat, seat);
+        EXPECT_EQ(r.MoveNo, move);
+        EXPECT_EQ(r.SuitBefore, suit);
+        if (r.FaceUp) {
+            EXPECT_EQ(r.Card, doc->Centre.TopCard()->Number);
+        } else {
+            EXPECT_EQ(r.Card, -1);
+            ++faceDown;
+        }
+    }
+    EXPECT_GT(faceDown, 0) << "the seed should give a face-down move";
+}
+
+} // namespace

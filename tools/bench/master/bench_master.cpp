@@ -1,0 +1,76 @@
+// The master's decisions, one core: decisions per second over every position
+// of a few whole deals, and how the single decisions spread (median, 99th
+// percentile and slowest, in milliseconds of the thread's processor time).
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "players/master/Master.h"
+#include "tests/support/FakeGame.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+
+// The calling thread's own processor time: the machine may be busy with
+// other work, and a decision is measured as if it had a core to itself.
+double ThreadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Every position met in the deals, seen by the seat to move, as a master.
+std::vector<CVisibleGame> Positions(int deals)
+{
+    std::vector<CVisibleGame> views;
+    CAppState app;
+    CMemorySettings store;
+    CGameEvents events; // nothing here listens
+    CFakeQuestions questions;
+    CFakeClock clock;
+    app.Opt.AnimationSpeed = 0;
+    app.DealNo = 1;
+    for (int i = 1; i <= 4; ++i)
+        store.WriteInt("Players", "Skill" + std::to_string(i), 2);
+    CZelDoc doc(app, store, events, questions, clock, 2024);
+    doc.Seat(kHumanSeat).bComputer = 1;
+    for (int deal = 0; deal < deals; ++deal) {
+        app.DealNo = 1;
+        doc.NewGame();
+        doc.StartDeal();
+        while (app.bPlaying) {
+            views.push_back(SeeGame(doc, doc.CurSeat));
+            views.back().Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
+            doc.PlayCard(nullptr, 1);
+        }
+    }
+    return views;
+}
+
+void BM_MasterDecision(benchmark::State& state)
+{
+    const std::vector<CVisibleGame> views = Positions(8);
+    std::vector<double> ms;
+    size_t next = 0;
+    for (auto _ : state) {
+        const double start = ThreadMs();
+        benchmark::DoNotOptimize(ChooseMasterMove(views[next]));
+        ms.push_back(ThreadMs() - start);
+        next = (next + 1) % views.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&ms](double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1))]; };
+    state.counters["decisions"] = benchmark::Counter(static_cast<double>(ms.size()), benchmark::Counter::kIsRate);
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.back();
+}
+
+} // namespace
+
+BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
+
+BENCHMARK_MAIN();
