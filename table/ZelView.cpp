@@ -428,7 +428,8 @@ void CZelView::CardMoving(const CCard& card, const CCardPile& from, const CCardP
 }
 
 // A card that glided is shown where it landed; one that did not is painted
-// there now. A deal laid out at once is painted when it is dealt.
+// there now. A deal laid out at once is painted when it is dealt. The
+// keyboard's selection follows a card leaving or joining the human's hand.
 void CZelView::CardMoved(const CCard&, const CCardPile& from, const CCardPile& to)
 {
     if (m_dealing)
@@ -439,6 +440,8 @@ void CZelView::CardMoved(const CCard&, const CCardPile& from, const CCardPile& t
     FollowHand(to);
 }
 
+// The keyboard's selection stays on its card through sorting and goes to a
+// new hint mark.
 void CZelView::HandChanged(int seat, HandChange change)
 {
     if (!m_dealing || m_dealGlides)
