@@ -409,8 +409,8 @@ void CAnnouncer::DealDealt()
     TableAccessible::HandChanged(m_view);
 }
 
-// The mover is still at CurSeat when its card has landed. A card drawn
-// changes only the counts, which are read when asked.
+// The mover is still at CurSeat when its card has landed; a card drawn
+// changes the deck's count and the hand.
 void CAnnouncer::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
 {
     const CZelDoc* doc = m_view.Document();
