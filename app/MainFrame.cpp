@@ -1,11 +1,9 @@
 #include "app/MainFrame.h"
 
 #include "resources/ResourceIds.h"
-#include "cards/Card.h"
-#include "dialogs/PlayersSheet.h"
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
-#include "app/StatusTexts.h"
+#include "app/PaneTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -47,55 +45,12 @@ QLabel* MakePane(QWidget* parent, const QString& text)
     return pane;
 }
 
-struct CharRange {
-    char32_t first, last;
-    int bytes; // in Shift-JIS
-};
-// ASCII and half-width katakana take one byte; of the two-byte characters a
-// name is typed with, kana and the full-width forms (a Japanese font draws
-// its ideographs as wide as its kana).
-constexpr CharRange kNameChars[] = {
-    {0x20, 0x7E, 1}, {0xFF61, 0xFF9F, 1}, {0x3041, 0x3096, 2}, {0x30A1, 0x30FC, 2}, {0xFF01, 0xFF5E, 2},
-};
-
-// Everything panes 1 and 2 can be given to show, as they write it: each
-// move number of a deal; each name of the players dialog's full length made
-// of one character, as the seat to move and as the leader. Whole texts are measured, since
-// a run of characters is not as wide as its characters one by one.
-std::vector<QString> PaneTexts(int pane)
-{
-    std::vector<QString> texts;
-    if (pane == 1) {
-        for (int move = 1; move <= kCardCount; ++move)
-            texts.push_back(Text(StatusTexts::MoveNo(static_cast<unsigned>(move))));
-        return texts;
-    }
-    for (const CharRange& range : kNameChars) {
-        for (char32_t c = range.first; c <= range.last; ++c) {
-            const QString name = QString::fromUcs4(&c, 1).repeated(CPlayerDlg::kNameLimit / range.bytes);
-            const std::string utf8 = name.toStdString();
-            texts.push_back(Text(StatusTexts::ToMove(utf8)));
-            texts.push_back(Text(StatusTexts::Leads(utf8)));
-        }
-    }
-    return texts;
-}
-
 // The pane holds the widest of its texts, frame and indent included, in the
 // font it shows them with, and is never narrower than its measure in
 // average character widths.
 int PaneWidth(QLabel& label, int pane, int avgCharWidth)
 {
-    const QFontMetrics fm = label.fontMetrics();
-    QString widest;
-    int widestAdvance = -1;
-    for (const QString& text : PaneTexts(pane)) {
-        if (const int advance = fm.horizontalAdvance(text); advance > widestAdvance) {
-            widest = text;
-            widestAdvance = advance;
-        }
-    }
-    label.setText(widest);
+    label.setText(PaneTexts::Widest(label.font(), pane));
     const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
     label.clear();
     return width;
@@ -103,7 +58,7 @@ int PaneWidth(QLabel& label, int pane, int avgCharWidth)
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view)
+CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
     : m_store(store)
 {
     setCentralWidget(view);
@@ -117,7 +72,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& t
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit CommandRequested(ID_HELP); });
 
-    CreateToolBar(toolbarStrip);
+    CreateToolBar(toolbarStrips);
     CreateStatusBar(avgCharWidth);
     RestoreBarLayout();
 }
@@ -151,7 +106,24 @@ QMargins CMainFrame::FrameMargins() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
-void CMainFrame::CreateToolBar(const QPixmap& strip)
+namespace {
+
+// A slot of the strip at the strip's own scale.
+QPixmap ToolImage(const QImage& strip, int slot)
+{
+    const qreal scale = strip.devicePixelRatio();
+    const int left = qRound(slot * kToolImageWidth * scale);
+    const int right = qRound((slot + 1) * kToolImageWidth * scale);
+    QPixmap image = QPixmap::fromImage(strip.copy(left, 0, right - left, strip.height()));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+} // namespace
+
+// Every scale goes into the icon, so a window moved to another screen
+// shows the picture drawn for that screen.
+void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
 {
     m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
@@ -162,7 +134,10 @@ void CMainFrame::CreateToolBar(const QPixmap& strip)
             continue;
         }
         QAction* action = Action(slot.id);
-        action->setIcon(QIcon(strip.copy(slot.image * kToolImageWidth, 0, kToolImageWidth, kToolImageHeight)));
+        QIcon icon;
+        for (const QImage& strip : strips)
+            icon.addPixmap(ToolImage(strip, slot.image));
+        action->setIcon(icon);
         m_toolBar->addAction(action);
     }
 }

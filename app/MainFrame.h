@@ -7,10 +7,11 @@
 #include <QSize>
 
 #include <string>
+#include <vector>
 
 class CSettingsStore;
 class QLabel;
-class QPixmap;
+class QImage;
 class QToolBar;
 
 // The program's one top-level window: menu of resource 128, toolbar, status
@@ -20,7 +21,8 @@ class CMainFrame : public QMainWindow {
 public:
     // Sizes and places itself from the store, builds the bars and restores
     // their saved layout. view becomes the central widget.
-    CMainFrame(CSettingsStore& store, int avgCharWidth, const QPixmap& toolbarStrip, QWidget* view);
+    // toolbarStrips: strip 128 at one or more screen scales.
+    CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view);
 
     QAction* Action(int id) const;
     const CCommandActions& Actions() const { return m_actions; }
@@ -53,7 +55,7 @@ private:
     void PlaceFromSettings();
     void PlaceOuter(const QMargins& frame);
     QMargins FrameMargins() const;
-    void CreateToolBar(const QPixmap& strip);
+    void CreateToolBar(const std::vector<QImage>& strips);
     void CreateStatusBar(int avgCharWidth);
     void RestoreBarLayout();
 

@@ -7,6 +7,7 @@
 #include "translations/UiLanguage.h"
 
 #include <QSessionManager>
+#include <QStandardPaths>
 
 #include <cstdlib>
 #include <ctime>
@@ -39,7 +40,8 @@ CZelApp::~CZelApp() = default;
 
 int CZelApp::Run()
 {
-    m_program = std::make_unique<CZelProgram>(std::make_unique<CQtSettingsStore>(), PackSeed());
+    m_program = std::make_unique<CZelProgram>(std::make_unique<CQtSettingsStore>(), PackSeed(),
+                                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     connect(m_program.get(), &CZelProgram::Finished, this, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(this, &QGuiApplication::commitDataRequest, m_program.get(),
             [this](QSessionManager&) { m_program->CommitData(); });

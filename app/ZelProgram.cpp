@@ -10,6 +10,7 @@
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
+#include "dialogs/StatsDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "dialogs/CardBackDlg.h"
 #include "table/PaintResources.h"
@@ -27,6 +28,7 @@
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
+#include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -43,8 +45,9 @@ uint32_t ToColorRef(const QColor& c)
 
 } // namespace
 
-CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed)
-    : m_store(std::move(store)), m_seed(seed), m_master(std::make_unique<CMasterLevel>())
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
+    : m_store(std::move(store)), m_seed(seed), m_master(std::make_unique<CMasterLevel>()),
+      m_keeper(std::move(dataFolder))
 {
 }
 
@@ -57,7 +60,9 @@ bool CZelProgram::InitInstance()
 {
     m_avgCharWidth = QFontMetrics(QApplication::font()).averageCharWidth();
     ReadOptions(*m_store, m_app.Opt, SystemWindowColor());
-    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor,
+                                                 screen ? screen->devicePixelRatio() : 1.0);
 
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.
@@ -72,7 +77,11 @@ bool CZelProgram::InitInstance()
     m_events.Add(*m_view);
     m_announcer = std::make_unique<TableAccessible::CAnnouncer>(*m_view);
     m_events.Add(*m_announcer);
-    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), m_view);
+    m_events.Add(m_keeper);
+    std::vector<QImage> strips;
+    for (qreal scale : kBuiltScales)
+        strips.push_back(LoadImage(IDR_MAINFRAME, scale));
+    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, strips, m_view);
     m_frame->setWindowIcon(LoadAppIcon());
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
@@ -97,8 +106,10 @@ bool CZelProgram::InitInstance()
     connect(m_signals.get(), &CEndSignals::Received, this, &CZelProgram::OnEndSignal, Qt::QueuedConnection);
     connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
 
-    m_app.DealNo = 1;
-    m_doc->NewGame();
+    if (!m_keeper.Start(*m_doc)) {
+        m_app.DealNo = 1;
+        m_doc->NewGame();
+    }
     m_frame->show();
     AfterEvent();
     return true;
@@ -112,6 +123,8 @@ void CZelProgram::ExitInstance()
     m_signals.reset();
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
+    m_keeper.Keep();
+    m_keeper.Stop();
     m_view->SetDocument(nullptr);
     m_doc.reset(); // stores the seats
     WriteOptions(*m_store, m_app.Opt);
@@ -123,6 +136,7 @@ void CZelProgram::CommitData()
     if (m_ended || !m_doc)
         return;
     m_frame->StoreLayout();
+    m_keeper.Keep();
     m_doc->SaveSeats();
     WriteOptions(*m_store, m_app.Opt);
     m_store->Flush();
@@ -313,6 +327,9 @@ void CZelProgram::OnCommand(int id)
     case ID_GAME_SCORE:
         ShowScoreTable();
         break;
+    case ID_GAME_STATS:
+        ShowStatistics();
+        break;
     case ID_VIEW_SORT:
         m_doc->ToggleSort();
         break;
@@ -364,8 +381,19 @@ void CZelProgram::OnCommand(int id)
 
 void CZelProgram::NewMatch()
 {
+    m_keeper.NewMatch();
     m_app.DealNo = 1;
     m_doc->NewGame();
+}
+
+// --- The match and the record ------------------------------------------------
+
+void CZelProgram::ShowStatistics()
+{
+    CStatsDlg dialog(m_keeper.Statistics(), *m_doc, m_app.DealNo, m_frame.get());
+    dialog.exec();
+    if (dialog.Cleared())
+        m_keeper.ReplaceRecord(dialog.Statistics());
 }
 
 void CZelProgram::Repaint() { m_view->UpdateAllViews(); }
@@ -397,8 +425,11 @@ void CZelProgram::ShowHelp(const QString& page)
 // On OK the seats take the new values and a new match begins.
 void CZelProgram::ChoosePlayers()
 {
-    if (EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
-        NewMatch();
+    const std::string table = CStatistics::TableKey(*m_doc);
+    if (!EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
+        return;
+    m_keeper.GiveUp(table);
+    NewMatch();
 }
 
 void CZelProgram::ShowScoreTable()
@@ -410,8 +441,10 @@ void CZelProgram::ShowScoreTable()
 // OK restarts the match with the rules, even when none was changed.
 void CZelProgram::ChooseRules()
 {
-    if (EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
-        NewMatch();
+    if (!EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
+        return;
+    m_keeper.GiveUp(CStatistics::TableKey(*m_doc));
+    NewMatch();
 }
 
 // The running deal goes on with the new values.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/HelpWindow.h"
+#include "app/MatchKeeper.h"
 #include "app/StatusPanes.h"
 #include "app/TurnTimer.h"
 #include "engine/AppState.h"
@@ -26,21 +27,26 @@ class CPaintResources;
 
 // Everything the application object owns while the program runs: the
 // options and match fields, the settings store, the painting resources,
-// the document, the main window with its view, and the turn driver. It
-// answers the game's questions and keeps the frame (status bar, caption,
-// cursor, sound) in step with the game's events; the view shows the table.
+// the document, the main window with its view, the turn driver, and the
+// keeper of the match and the player's record beyond the end of the
+// program. It answers the game's questions and keeps the frame (status
+// bar, caption, cursor, sound) in step with the game's events; the view
+// shows the table.
 class CZelProgram : public QObject, public CViewHost, public CGameQuestions, public CGameEvents {
     Q_OBJECT
 public:
-    // seed: the pack's seed; the calendar time when none is given.
-    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed);
+    // seed: the pack's seed. dataFolder: where the match in play and the
+    // record are kept; empty keeps nothing.
+    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {});
     ~CZelProgram() override;
 
     // Start-up: options read, images loaded, document, window and view
-    // created, the first deal prepared and the window shown.
+    // created, the match kept at the last end taken up or else the first
+    // deal prepared, and the window shown.
     bool InitInstance();
-    // The end: the document stores the seats, then the options are written
-    // and the store flushed. Runs once; later calls do nothing.
+    // The end: the match in play is kept, the document stores the seats,
+    // then the options are written and the store flushed. Runs once; later
+    // calls do nothing.
     void ExitInstance();
     // The desktop session is ending: everything the end would write is
     // written now, in case the program is not given the chance to end.
@@ -79,6 +85,9 @@ public:
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
+    const CStatistics& Statistics() const { return m_keeper.Statistics(); }
+    CMatchFiles& Files() { return m_keeper.Files(); }
+    uint64_t MatchId() const { return m_keeper.MatchId(); }
 
 protected:
     // Input of any kind starts the next pause on the human's turn, after
@@ -92,6 +101,8 @@ signals:
     void Beeped();
 
 private:
+    void ShowStatistics();
+
     void OnFrameClosed();
     bool StepRunning() const;
     void OnEndSignal();
@@ -121,9 +132,10 @@ private:
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window
+    CMatchKeeper m_keeper;
     std::unique_ptr<CZelDoc> m_doc;
-    // The frame, the status bar, the view and what assistive technology
-    // reads hear the game, in that order.
+    // The frame, the status bar, the view, what assistive technology reads
+    // and the keeper hear the game, in that order.
     CGameEventList m_events;
     std::unique_ptr<CStatusPanes> m_panes;
     std::unique_ptr<TableAccessible::CAnnouncer> m_announcer;

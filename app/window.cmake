@@ -3,7 +3,10 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/EndSignals.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/HelpWindow.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MainFrame.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/MatchFiles.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/MatchKeeper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MenuBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/PaneTexts.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TurnTimer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelApp.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelProgram.cpp

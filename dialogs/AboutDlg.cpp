@@ -18,13 +18,15 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     const std::vector<QWidget*> controls = BuildTemplate(IDD_ABOUT, this);
     m_placeholder = FindControlWidget(this, IDC_LOGO);
-    m_logo = LoadImage(IDB_LOGO);
+    // Drawn for the screen the box opens on.
+    const qreal scale = devicePixelRatioF();
+    m_logo = LoadImage(IDB_LOGO, scale);
     const CDialogTemplate* tmpl = FindTemplate(IDD_ABOUT);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (tmpl->Controls[i].Kind != ControlKind::Icon)
             continue;
         auto* icon = static_cast<QLabel*>(controls[i]);
-        icon->setPixmap(LoadAppIcon().pixmap(kIconSize, kIconSize));
+        icon->setPixmap(QPixmap::fromImage(LoadImage(QStringLiteral("icon-%1").arg(kIconSize), scale)));
         icon->resize(kIconSize, kIconSize); // an icon control takes its icon's size
     }
 }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTransform>
 
 namespace {
 
@@ -22,7 +23,12 @@ constexpr int kCardInset = 3;
 constexpr int kCheckSize = 10;
 constexpr int kCheckFromBottom = 13;
 
-QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage Rgb32(const QImage& image)
+{
+    QImage out = image.convertToFormat(QImage::Format_RGB32);
+    out.setDevicePixelRatio(image.devicePixelRatio());
+    return out;
+}
 
 // One cell as the platform painted it with masks and raster operations:
 // table colour, the check mark ORed in (white) on a dark table or cut out
@@ -37,19 +43,24 @@ public:
           m_custom(Rgb32(res.CustomBack())),
           m_hole(Rgb32(res.HoleMask())),
           m_shape(Rgb32(res.ShapeMask())),
-          m_check(Rgb32(LoadImage(IDB_CHECK_MARK)))
+          m_check(Rgb32(LoadImage(IDB_CHECK_MARK, res.DevicePixelRatio()))),
+          m_res(res)
     {
     }
 
     QImage Paint(int backId, bool selected) const
     {
-        QImage cell(kItemWidth, kItemHeight, QImage::Format_RGB32);
+        // At the table's scale, like the pictures.
+        const qreal ratio = m_res.DevicePixelRatio();
+        const QRect device = DeviceRect(QTransform::fromScale(ratio, ratio), QRect(0, 0, kItemWidth, kItemHeight));
+        QImage cell(device.size(), QImage::Format_RGB32);
+        cell.setDevicePixelRatio(ratio);
         cell.fill(m_table);
         QPainter p(&cell);
         if (selected) {
             p.setCompositionMode(m_dark ? QPainter::RasterOp_SourceOrDestination
                                         : QPainter::RasterOp_NotSourceAndDestination);
-            p.drawImage((kItemWidth - kCheckSize) / 2, kItemHeight - kCheckFromBottom, m_check);
+            CombineImage(p, {(kItemWidth - kCheckSize) / 2, kItemHeight - kCheckFromBottom}, m_check);
         }
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         CombineImage(p, {kCardInset, kCardInset}, m_hole);
@@ -62,7 +73,7 @@ private:
     QImage Picture(int backId) const
     {
         const bool custom = backId == IDB_FIRST_BACK + kCustomBackId;
-        QImage picture = custom ? m_custom : Rgb32(LoadImage(backId));
+        QImage picture = custom ? m_custom : m_res.BuiltInBack(backId);
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         CombineImage(p, {0, 0}, m_shape);
@@ -73,6 +84,7 @@ private:
     bool m_dark;
     QImage m_custom;
     QImage m_hole, m_shape, m_check;
+    const CPaintResources& m_res;
 };
 
 class CBackDelegate : public QStyledItemDelegate {

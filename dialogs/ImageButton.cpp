@@ -10,7 +10,7 @@ CImageButton::CImageButton(const QString& caption, QWidget* parent) : QAbstractB
 void CImageButton::SetImages(Images images)
 {
     m_images = std::move(images);
-    resize(m_images.Up.size());
+    resize(m_images.Up.deviceIndependentSize().toSize());
     updateGeometry();
     update();
 }
@@ -28,7 +28,7 @@ const QPixmap& CImageButton::CurrentImage() const
 
 QSize CImageButton::sizeHint() const
 {
-    return m_images.Up.isNull() ? QAbstractButton::sizeHint() : m_images.Up.size();
+    return m_images.Up.isNull() ? QAbstractButton::sizeHint() : m_images.Up.deviceIndependentSize().toSize();
 }
 
 void CImageButton::paintEvent(QPaintEvent*)

@@ -21,11 +21,13 @@ constexpr int IDC_FIRST_SUIT = 1019;
 // Left to right; the reverse of the suit numbering.
 constexpr std::array<int, 4> kSuitOfPlace = {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS};
 
-QPixmap Picture(const QString& name) { return QPixmap::fromImage(LoadImage(name)); }
+QPixmap Picture(const QString& name, qreal scale) { return QPixmap::fromImage(LoadImage(name, scale)); }
 
-CImageButton::Images ImagesFor(const QString& caption)
+// Drawn for the screen the dialog opens on.
+CImageButton::Images ImagesFor(const QString& caption, qreal scale)
 {
-    return {Picture(caption + u'U'), Picture(caption + u'D'), Picture(caption + u'F'), Picture(caption + u'X')};
+    return {Picture(caption + u'U', scale), Picture(caption + u'D', scale), Picture(caption + u'F', scale),
+            Picture(caption + u'X', scale)};
 }
 
 } // namespace
@@ -45,7 +47,7 @@ CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
     BuildTemplate(IDD_SUIT, this);
     for (size_t place = 0; place < m_buttons.size(); ++place) {
         CImageButton* button = FindControl<CImageButton>(this, IDC_FIRST_SUIT + static_cast<int>(place));
-        button->SetImages(ImagesFor(button->text()));
+        button->SetImages(ImagesFor(button->text(), devicePixelRatioF()));
         connect(button, &CImageButton::clicked, this, [this, place] { Choose(kSuitOfPlace[place]); });
         button->setAccessibleName(QString::fromStdString(LoadString(IDS_SUIT_NAME0 + kSuitOfPlace[place])));
         m_buttons[place] = button;

@@ -100,6 +100,9 @@ QWidget* MakeControl(const CDialogControl& c, QWidget* host)
         auto* label = new QLabel(host);
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(LabelAlignment(c));
+        // A text longer than the label, as a translation can be, goes on
+        // to the next line rather than being cut.
+        label->setWordWrap(c.Has("multiline"));
         label->setText(text);
         return label;
     }

@@ -22,10 +22,11 @@ public:
 
     // The cards are gathered and shuffled, and the seat at CurSeat leads
     // deal dealNo; the cards are dealt next, one CardMoving and CardMoved
-    // each from the deck to a hand.
+    // each from the deck to a hand. A deal taken up from a kept match is
+    // laid out at once: it is told with no card moving before DealDealt.
     virtual void DealStarting(unsigned /*dealNo*/) {}
     // Every seat that takes part holds its cards; play begins with the
-    // first TurnBegins.
+    // first TurnBegins (a deal taken up in play: with the turn it stood at).
     virtual void DealDealt() {}
 
     // card has left from and goes to the next place of to, where it will

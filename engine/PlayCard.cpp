@@ -24,6 +24,8 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
     // chooser or the score table is open) must not start a second move.
     if (m_inStep || !m_app.bPlaying)
         return;
+    if (m_stepWatcher)
+        m_stepWatcher->StepStarting();
     StepScope scope(m_inStep);
     CPlayer& seat = Seat(CurSeat);
     int namedSuit = SUIT_NONE;

@@ -9,6 +9,7 @@
 #include "engine/GameQuestions.h"
 #include "engine/MoveRecord.h"
 #include "engine/Player.h"
+#include "engine/StepWatcher.h"
 
 #include <array>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <string>
 
 class CSettingsStore;
+struct CMatchSnapshot;
 
 // The game document: the deck, the centre pile, the four seats and the state
 // of the deal in progress. It lives as long as the program runs.
@@ -67,6 +69,14 @@ public:
 
     // Computer move selection, for the seat at CurSeat
     CCard* ChooseMove(int& toCentre, int& namedSuit) const;
+
+    // A match taken up again: the table as the snapshot holds it, laid out
+    // and told to the listeners as a deal laid out at once (and, with a
+    // deal in play, the turn beginning). False, and nothing changed, when
+    // the snapshot does not fit this table.
+    bool RestoreMatch(const CMatchSnapshot& snapshot);
+    // Told before every step; none by default.
+    void SetStepWatcher(CStepWatcher* watcher) { m_stepWatcher = watcher; }
 
     // Table layout, for a table of cx by cy pixels; kept for the human's
     // area, which changes width at the deal's start and end.
@@ -125,6 +135,7 @@ private:
     CClock& m_clock;
     CSize m_tableSize;
     bool m_inStep = false;
+    CStepWatcher* m_stepWatcher = nullptr;
 };
 
 // Asked many times on every move, so defined where the callers can inline them.

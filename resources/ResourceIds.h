@@ -24,6 +24,12 @@ enum StringId {
     IDS_MOVE_NO = 57375, // "番手"
     IDS_WINS_AGAIN = 57443,   // "%1の勝ちです。\nもう一度遊びますか？"
     IDS_TEXT_TOO_LONG = 61716, // "%1 文字以内で入力してください。"
+    IDS_ASK_RESET_STATS = 61717,
+    IDS_LEVEL0 = 61720, // 61720 to 61723: the computer's levels by number
+    IDS_SITS_OUT = 61725,
+    IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
+    IDS_STATS_OPPONENTS = 61727,
+    IDS_STATS_RUNNING = 61728,
 
     // What assistive technology reads of the table and the dialogs.
     IDS_SUIT_NAME0 = 57480,   // 57480 to 57483: クラブ, ダイヤ, ハート, スペード
@@ -82,6 +88,7 @@ enum CommandId {
     ID_GAME_PLAYERS = 32770,
     ID_GAME_RULES = 32771,
     ID_GAME_SCORE = 32772,
+    ID_GAME_STATS = 32773,
     ID_BACK_SELECT = 32775,
     ID_VIEW_BKCOLOR = 32776,
     ID_VIEW_ANIMATION = 32777,
@@ -121,4 +128,5 @@ constexpr int IDD_LEAD = 205;
 constexpr int IDD_CHANGE_SUIT = 206;
 constexpr int IDD_SUIT = 207;
 constexpr int IDD_SCORE = 208;
+constexpr int IDD_STATS = 209;
 constexpr int IDD_ANIMATION = 230;

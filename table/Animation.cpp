@@ -5,6 +5,7 @@
 #include "table/Painter.h"
 
 #include <QPainter>
+#include <QTransform>
 
 CPoint GlidePos(CPoint from, CPoint to, int k, int frames)
 {
@@ -21,19 +22,26 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
         return;
     const QRect u = a.united(ToQRect(card.CardRect()));
 
+    // The pictures are composed on the table's device pixels.
     QImage& table = surface.image();
-    const QImage snapshot = table.copy(u);
+    const qreal ratio = table.devicePixelRatio();
+    const QRect device = DeviceRect(QTransform::fromScale(ratio, ratio), u);
+    QImage snapshot = table.copy(device);
+    snapshot.setDevicePixelRatio(ratio);
     // The picture as it glides: masked, without the hint colouring.
     const QImage picture = card.bFaceUp ? res.Face(card.FaceID) : res.BackInUse();
-    QImage frame(u.size(), QImage::Format_RGB32);
+    QImage frame(device.size(), QImage::Format_RGB32);
+    frame.setDevicePixelRatio(ratio);
+    const QTransform toFrame = QTransform::fromTranslate(-device.left() / ratio, -device.top() / ratio);
 
     for (int k = 1; k <= frames; ++k) {
         card.Pos = GlidePos(from, dest, k, frames);
-        const QPoint at = QPoint(card.Pos.x, card.Pos.y) - u.topLeft();
+        const QPoint at(card.Pos.x, card.Pos.y);
         {
             QPainter p(&frame);
             p.setCompositionMode(QPainter::CompositionMode_Source);
             p.drawImage(0, 0, snapshot);
+            p.setWorldTransform(toFrame);
             p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
             CombineImage(p, at, res.HoleMask());
             p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
@@ -43,7 +51,7 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
         {
             QPainter p(&table);
             p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(u.topLeft(), frame);
+            CombineImage(p, u.topLeft(), frame);
         }
         surface.present(u);
     }

@@ -3,15 +3,23 @@
 #include "cards/Card.h"
 #include "resources/art/CardImages.h"
 #include "resources/ResourceIds.h"
+#include "table/Painter.h"
 
 #include <QPainter>
 
 namespace {
 
+constexpr QSize kCardSize(kCardWidth, kCardHeight);
 // Suit indicator icons: club 257, diamond 256, heart 255, spade 254.
 constexpr int SuitIconId(int suit) { return IDB_FIRST_SUIT_ICON + 3 - suit; }
 
-QImage Opaque(QImage image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage Opaque(QImage image)
+{
+    const qreal ratio = image.devicePixelRatio();
+    image.convertTo(QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
 
 int BackIndexInRange(int id) { return id >= 0 && id <= kCustomBackId ? id : 0; }
 
@@ -21,18 +29,22 @@ QColor ColorFromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 
 bool IsDarkColor(QColor c) { return c.red() + c.green() + c.blue() <= 192; }
 
-CPaintResources::CPaintResources(int curBackId, uint32_t bkGndColor)
-    : m_holeMask(Opaque(LoadImage(IDB_HOLE_MASK))),
-      m_shapeMask(Opaque(LoadImage(IDB_SHAPE_MASK))),
-      m_customBack(Opaque(LoadImage(IDB_PLACEHOLDER_BACK))),
-      m_tableColor(ColorFromColorRef(bkGndColor))
+CPaintResources::CPaintResources(int curBackId, uint32_t bkGndColor, qreal devicePixelRatio)
+    : m_tableColor(ColorFromColorRef(bkGndColor))
 {
-    m_customBackMasked = Masked(m_customBack);
-    for (int n = 0; n < kCardCount; ++n)
-        m_faces[static_cast<size_t>(n)] = Masked(Opaque(LoadImage(kFirstFaceId + n)));
-    for (int s = 0; s < 4; ++s)
-        m_suitIcons[static_cast<size_t>(s)] = Opaque(LoadImage(SuitIconId(s)));
-    SetCurBackID(curBackId);
+    m_curBackId = BackIndexInRange(curBackId);
+    SetDevicePixelRatio(devicePixelRatio);
+}
+
+void CPaintResources::SetDevicePixelRatio(qreal ratio)
+{
+    m_ratio = ratio;
+    m_holeMask = Opaque(LoadImage(IDB_HOLE_MASK, ratio));
+    m_shapeMask = Opaque(LoadImage(IDB_SHAPE_MASK, ratio));
+    m_currentBack = QImage();
+    m_faces.fill(QImage());
+    m_suitIcons.fill(QImage());
+    ComposeCustomBack();
 }
 
 QImage CPaintResources::Masked(const QImage& picture) const
@@ -40,41 +52,72 @@ QImage CPaintResources::Masked(const QImage& picture) const
     QImage out = picture.copy();
     QPainter p(&out);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.drawImage(0, 0, m_shapeMask);
+    CombineImage(p, {0, 0}, m_shapeMask);
     return out;
 }
+
+QImage CPaintResources::BuiltInBack(int backImageId) const { return Opaque(LoadImage(backImageId, m_ratio)); }
 
 void CPaintResources::SetCurBackID(int id)
 {
     m_curBackId = BackIndexInRange(id);
-    if (m_curBackId != kCustomBackId)
-        m_currentBack = Masked(Opaque(LoadImage(IDB_FIRST_BACK + m_curBackId)));
+    m_currentBack = QImage();
+}
+
+// The placeholder drawn at the screen's scale, with every paste since
+// scaled over it: a paste at one scale looks the same at another.
+void CPaintResources::ComposeCustomBack()
+{
+    m_customBack = BuiltInBack(IDB_PLACEHOLDER_BACK);
+    {
+        QPainter p(&m_customBack);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QImage& paste : m_pastes)
+            p.drawImage(QRect(QPoint(0, 0), paste.size()), paste);
+    }
+    m_customBackMasked = Masked(m_customBack);
 }
 
 void CPaintResources::PasteCustomBack(const QImage& picture)
 {
-    {
-        QPainter p(&m_customBack);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(0, 0, picture.convertToFormat(QImage::Format_RGB32));
-    }
-    m_customBackMasked = Masked(m_customBack);
+    QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    pixels.setDevicePixelRatio(1);
+    pixels = pixels.copy(QRect(QPoint(0, 0), kCardSize.boundedTo(pixels.size())));
+    if (pixels.size() == kCardSize)
+        m_pastes.clear(); // nothing of the older ones shows any more
+    m_pastes.push_back(std::move(pixels));
+    ComposeCustomBack();
 }
 
 void CPaintResources::SetTableColor(uint32_t bkGndColor) { m_tableColor = ColorFromColorRef(bkGndColor); }
 
 const QImage& CPaintResources::BackInUse() const
 {
-    return m_curBackId == kCustomBackId ? m_customBackMasked : m_currentBack;
+    if (m_curBackId == kCustomBackId)
+        return m_customBackMasked;
+    if (m_currentBack.isNull())
+        m_currentBack = BuiltInBack(IDB_FIRST_BACK + m_curBackId);
+    return m_currentBack;
 }
 
 const QImage& CPaintResources::Face(int faceId) const
 {
     const int n = faceId - kFirstFaceId;
-    return n >= 0 && n < kCardCount ? m_faces[static_cast<size_t>(n)] : m_none;
+    if (n < 0 || n >= kCardCount)
+        return m_none;
+    QImage& face = m_faces[static_cast<size_t>(n)];
+    if (face.isNull())
+        face = Opaque(LoadImage(faceId, m_ratio));
+    return face;
 }
 
 const QImage& CPaintResources::SuitIcon(int suit) const
 {
-    return suit >= 0 && suit < 4 ? m_suitIcons[static_cast<size_t>(suit)] : m_none;
+    if (suit < 0 || suit >= 4)
+        return m_none;
+    QImage& icon = m_suitIcons[static_cast<size_t>(suit)];
+    if (icon.isNull())
+        icon = Opaque(LoadImage(SuitIconId(suit), m_ratio));
+    return icon;
 }

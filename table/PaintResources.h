@@ -5,29 +5,40 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 // The pictures and the colour shared by every painter. The application
 // object owns one for the whole run, creates it at start-up and keeps it in
-// step with the options (back, table colour) and with pasted backs.
+// step with the options (back, table colour), with pasted backs and with
+// the screen's scale.
 //
-// Card pictures are kept the way they are painted: converted to RGB32 and
-// with the shape mask already ANDed in (outline and corners black). That
-// AND gives the same pixels every time, so it is done once here instead of
-// for every card painted.
+// Pictures are drawn for the screen's device pixel ratio and carry it; the
+// layout stays in logical pixels (a card is 71 x 96 of them). Card pictures
+// are kept the way they are painted: RGB32 with the shape mask already
+// ANDed in (outline and corners black), as the art stores them. A picture
+// is read the first time it is painted, so start-up reads only the few the
+// first table shows.
 class CPaintResources {
 public:
-    // Loads the masks, the faces, the suit icons, the placeholder of the
-    // custom back and back 300 + curBackId. bkGndColor is 0x00BBGGRR.
-    CPaintResources(int curBackId, uint32_t bkGndColor);
+    // Reads the masks; the rest when first asked for. bkGndColor is
+    // 0x00BBGGRR.
+    CPaintResources(int curBackId, uint32_t bkGndColor, qreal devicePixelRatio = 1);
+
+    // The screen changed its scale: every picture is taken again at the
+    // new one, the pasted backs scaled smoothly to it.
+    void SetDevicePixelRatio(qreal ratio);
+    qreal DevicePixelRatio() const { return m_ratio; }
 
     // After the card-back chooser: 0..10 a built-in back, 11 the custom one.
     void SetCurBackID(int id);
     int CurBackID() const { return m_curBackId; }
     // The paste: the picture's top-left 71 x 96 pixels are copied onto the
-    // custom back, pixel (0, 0) onto (0, 0); a smaller picture leaves the
-    // rest of the old back in place.
+    // custom back, pixel (0, 0) onto (0, 0), scaled smoothly to the screen's
+    // device pixels; a smaller picture leaves the rest of the old back in
+    // place.
     void PasteCustomBack(const QImage& picture);
-    // The custom back as shown in the card-back chooser, unmasked.
+    // The custom back as shown in the card-back chooser, unmasked, at the
+    // screen's scale.
     const QImage& CustomBack() const { return m_customBack; }
 
     void SetTableColor(uint32_t bkGndColor);
@@ -39,6 +50,9 @@ public:
     // The back of every face-down card: the custom back when CurBackID is
     // 11, else the current back. Masked.
     const QImage& BackInUse() const;
+    // A back 300..310 as stored (masked), or the custom back's placeholder
+    // for 311, at the screen's scale.
+    QImage BuiltInBack(int backImageId) const;
     // Face 401..452, masked; a null image for any other id.
     const QImage& Face(int faceId) const;
     // The suit indicator's icon, 0 clubs .. 3 spades; null for any other.
@@ -46,15 +60,18 @@ public:
 
 private:
     QImage Masked(const QImage& picture) const;
+    void ComposeCustomBack();
 
+    qreal m_ratio = 1;
     QImage m_holeMask;
     QImage m_shapeMask;
     int m_curBackId = 0;
-    QImage m_currentBack;       // 300 + CurBackID, masked
-    QImage m_customBack;        // 311 or pasted pixels
+    mutable QImage m_currentBack; // 300 + CurBackID, masked
+    std::vector<QImage> m_pastes; // each cut to 71 x 96, oldest first
+    QImage m_customBack;          // 311 with the pastes over it
     QImage m_customBackMasked;
-    std::array<QImage, 52> m_faces;
-    std::array<QImage, 4> m_suitIcons;
+    mutable std::array<QImage, 52> m_faces;
+    mutable std::array<QImage, 4> m_suitIcons;
     QImage m_none;
     QColor m_tableColor;
 };

@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -43,7 +44,9 @@ void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode
 bool IsVisible(const QPainter& p, const QRect& r)
 {
     const QPaintDevice* device = p.device();
-    QRect area = p.transform().inverted().mapRect(QRect(0, 0, device->width(), device->height()));
+    const qreal ratio = device->devicePixelRatio();
+    QRect area = p.transform().inverted().mapRect(QRectF(0, 0, device->width() / ratio, device->height() / ratio))
+                     .toAlignedRect();
     if (p.hasClipping())
         area &= p.clipBoundingRect().toAlignedRect();
     return area.intersects(r);
@@ -81,16 +84,31 @@ const QImage& PictureOf(const CCard& card, const CPaintResources& res)
 
 } // namespace
 
+QPoint DevicePoint(const QTransform& toDevice, QPoint at) { return toDevice.map(QPointF(at)).toPoint(); }
+
+QRect DeviceRect(const QTransform& toDevice, const QRect& r)
+{
+    const QPoint end = r.topLeft() + QPoint(r.width(), r.height());
+    return QRect(DevicePoint(toDevice, r.topLeft()), DevicePoint(toDevice, end) - QPoint(1, 1));
+}
+
 // Qt hands a raster operation of 96 lines or more to its thread pool; for
 // a card the hand-off costs several times the work. Bands of fewer lines
-// keep it on this thread.
+// keep it on this thread. On a scaled surface the painter is moved to the
+// device pixel for the time of the copy: the picture, carrying the same
+// ratio, then maps one to one onto the surface's pixels.
 void CombineImage(QPainter& p, QPoint at, const QImage& image)
 {
     constexpr int kBandLines = 48;
+    const qreal ratio = image.devicePixelRatio();
+    const QTransform old = p.worldTransform();
+    const QPoint device = DevicePoint(p.deviceTransform(), at);
+    p.setWorldTransform(QTransform::fromTranslate(device.x() / ratio, device.y() / ratio));
     for (int y = 0; y < image.height(); y += kBandLines) {
         const int lines = std::min(kBandLines, image.height() - y);
-        p.drawImage(at + QPoint(0, y), image, QRect(0, y, image.width(), lines));
+        p.drawImage(QPointF(0, y / ratio), image, QRectF(0, y, image.width(), lines));
     }
+    p.setWorldTransform(old);
 }
 
 QRect ToQRect(const CRect& r) { return QRect(QPoint(r.left, r.top), QSize(r.Width(), r.Height())); }
@@ -109,11 +127,17 @@ void DrawCard(QPainter& surface, const CCard& card, const CPaintResources& res)
 void DrawPile(QPainter& surface, const CCardPile& pile, bool includeNext, const CPaintResources& res)
 {
     const QRect r = ToQRect(pile.GetPileRect(includeNext));
-    QImage buffer(r.size(), QImage::Format_RGB32);
+    // The buffer covers the surface's own device pixels, so a card lands
+    // on the same pixels as when painted straight on the surface.
+    const QRect device = DeviceRect(surface.deviceTransform(), r);
+    const qreal ratio = res.DevicePixelRatio();
+    QImage buffer(device.size(), QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(ratio);
     buffer.fill(res.TableColor());
     {
         QPainter p(&buffer);
-        p.translate(-r.topLeft());
+        p.setWorldTransform(surface.worldTransform() *
+                            QTransform::fromTranslate(-device.left() / ratio, -device.top() / ratio));
         for (const auto& card : pile)
             DrawCard(p, *card, res);
     }
@@ -157,7 +181,7 @@ void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor)
 
 void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResources& res)
 {
-    const QImage& club = res.SuitIcon(SUIT_CLUBS);
+    const QSize club = res.SuitIcon(SUIT_CLUBS).deviceIndependentSize().toSize();
     const QRect r = ToQRect(doc.SuitIndicatorRect({club.width(), club.height()}));
     const QImage& icon = res.SuitIcon(doc.CurSuit);
     if (icon.isNull()) {

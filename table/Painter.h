@@ -14,16 +14,26 @@ class CZelDoc;
 class QFont;
 class QImage;
 class QPainter;
+class QTransform;
 
 // Painting the table. Every function paints through the QPainter given,
 // which must be active on a QImage of Format_RGB32 in table coordinates:
 // the card transparency is done with bitwise raster operations on the
 // surface's pixels (hole mask AND, picture OR), which only a raster image
-// supports. Each function leaves the painter's state as it found it.
+// supports. The surface may have a device pixel ratio; the pictures must
+// then carry the same one, and each lands unscaled on whole device pixels,
+// so the masks meet the pictures exactly at every ratio. Each function
+// leaves the painter's state as it found it.
 
 QRect ToQRect(const CRect& r);
-// Draws image at 'at' with the painter's composition mode, a raster
-// operation included, keeping the work on the calling thread.
+// The device pixel that a point falls on, through a painter's device
+// transform (QPainter::deviceTransform()).
+QPoint DevicePoint(const QTransform& toDevice, QPoint at);
+// The device pixels covered by a rectangle, the same way.
+QRect DeviceRect(const QTransform& toDevice, const QRect& r);
+// Draws image, unscaled, with its top left on DevicePoint(at), with the
+// painter's composition mode, a raster operation included, keeping the work
+// on the calling thread.
 void CombineImage(QPainter& p, QPoint at, const QImage& image);
 
 // One card at its Pos, face or back, with its hint mark.

@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QScopedValueRollback>
 #include <QTimer>
+#include <QTransform>
 
 #include <chrono>
 #include <functional>
@@ -48,22 +49,44 @@ void CZelView::resizeEvent(QResizeEvent* event)
 void CZelView::ApplySize()
 {
     m_sizePending = false;
-    m_surface = QImage(size(), QImage::Format_RGB32);
+    FitSurface();
     if (m_doc)
         m_doc->LayoutTable(width(), height());
-    m_dirty = QRegion(rect());
     update();
+}
+
+// A surface of the view's device pixels at the screen's scale, with the
+// pictures taken again when the scale is new; the whole table is painted
+// anew on it.
+void CZelView::FitSurface()
+{
+    const qreal ratio = devicePixelRatioF();
+    CPaintResources& images = m_host.Images();
+    if (!qFuzzyCompare(images.DevicePixelRatio(), ratio))
+        images.SetDevicePixelRatio(ratio);
+    m_surface = QImage(DeviceRect(QTransform::fromScale(ratio, ratio), rect()).size(), QImage::Format_RGB32);
+    m_surface.setDevicePixelRatio(ratio);
+    m_dirty = QRegion(rect());
 }
 
 void CZelView::paintEvent(QPaintEvent* event)
 {
-    // Under a gliding card the surface holds the glide's own picture.
-    if (!m_gliding)
+    // A glide draws on the surface with the pictures and scale it started
+    // with: under a gliding card the surface holds the glide's own picture,
+    // and a new scale is taken, like a new size, once the card has landed.
+    const bool newScale = !qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF());
+    if (m_gliding) {
+        m_sizePending |= newScale;
+    } else {
+        if (newScale)
+            FitSurface();
         PaintDirty();
+    }
+    const qreal ratio = m_surface.devicePixelRatio();
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, event->rect());
+    painter.drawImage(event->rect(), m_surface, DeviceRect(QTransform::fromScale(ratio, ratio), event->rect()));
     // Grown during a glide: the table colour until the new layout is painted.
-    const QRegion beyond = event->region() - QRegion(m_surface.rect());
+    const QRegion beyond = event->region() - QRegion(QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize()));
     for (const QRect& r : beyond)
         painter.fillRect(r, m_host.Images().TableColor());
     const Marks marks = CurrentMarks();
@@ -167,11 +190,11 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
         CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
         ::AnimateTo(surface, card, dest, frames, m_host.Images());
     }
-    if (m_sizePending) {
+    // The landed card is in no pile until the step places it, so the new
+    // layout is painted by the step's next drawing or the next paint,
+    // which find it there.
+    if (m_sizePending)
         ApplySize();
-        PaintDirty();
-        ShowNow(rect());
-    }
 }
 
 void CZelView::InvalidateRect(const CRect& r)

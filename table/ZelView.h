@@ -32,7 +32,9 @@ public:
 // human's presses into moves and the game's events into pictures, gliding
 // the cards that move as the animation options say. Everything is painted
 // into a surface of the client size first, so painting a pile shows at
-// once and an uncovered window needs only a copy.
+// once and an uncovered window needs only a copy. The surface has the
+// screen's device pixels; on a screen of another scale the pictures are
+// taken again for it.
 class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
@@ -124,13 +126,14 @@ private:
     void RefreshMarksAfterStep();
     // The keyboard's selection hears of a change to the human's hand.
     void FollowHand(const CCardPile& pile);
+    void FitSurface();
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
     QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint
     bool m_gliding = false;
-    bool m_sizePending = false; // resized during a glide, laid out after it
+    bool m_sizePending = false; // resized or given a new scale during a glide, fitted after it
     bool m_dealing = false;     // between DealStarting and DealDealt
     bool m_dealGlides = false;  // the deal being dealt is dealt card by card
     bool m_glided = false;      // the card moving now was shown gliding

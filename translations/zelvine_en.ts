@@ -281,6 +281,51 @@ Play again?</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>これまでの成績をすべて消去しますか？</source>
+        <comment>61717</comment>
+        <translation>Clear the whole record so far?</translation>
+    </message>
+    <message>
+        <source>入門</source>
+        <comment>61720</comment>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>中級</source>
+        <comment>61721</comment>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>名人</source>
+        <comment>61722</comment>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>達人</source>
+        <comment>61723</comment>
+        <translation>Master</translation>
+    </message>
+    <message>
+        <source>休み</source>
+        <comment>61725</comment>
+        <translation>sits out</translation>
+    </message>
+    <message>
+        <source>この卓の合計（最近%1回）</source>
+        <comment>61726</comment>
+        <translation>Totals at this table (last %1)</translation>
+    </message>
+    <message>
+        <source>相手の平均</source>
+        <comment>61727</comment>
+        <translation>Opponents' average</translation>
+    </message>
+    <message>
+        <source>今回のマッチの累計</source>
+        <comment>61728</comment>
+        <translation>This match so far</translation>
+    </message>
+    <message>
         <source>ゲームをスタート
 ｽﾀｰﾄ</source>
         <comment>32768</comment>
@@ -314,6 +359,13 @@ Rules</translation>
         <comment>32772</comment>
         <translation>Show the score table
 Score</translation>
+    </message>
+    <message>
+        <source>これまでの成績の表示
+成績</source>
+        <comment>32773</comment>
+        <translation>Show the record so far
+Statistics</translation>
     </message>
     <message>
         <source>カード裏模様を選択</source>
@@ -427,6 +479,11 @@ Show/hide status bar</translation>
         <source>得点(&amp;C)...</source>
         <comment>32772</comment>
         <translation>S&amp;core...</translation>
+    </message>
+    <message>
+        <source>成績(&amp;T)...</source>
+        <comment>32773</comment>
+        <translation>S&amp;tatistics...</translation>
     </message>
     <message>
         <source>ゲームの終了(&amp;X)</source>
@@ -638,6 +695,74 @@ Show/hide status bar</translation>
         <source>得点</source>
         <comment>caption</comment>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>1</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>dialog209</name>
+    <message>
+        <source>成績</source>
+        <comment>caption</comment>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>この卓</source>
+        <comment>-1</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>全体</source>
+        <comment>-1</comment>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <source>対戦数</source>
+        <comment>-1</comment>
+        <translation>Matches</translation>
+    </message>
+    <message>
+        <source>勝ち</source>
+        <comment>-1</comment>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>ディール数</source>
+        <comment>-1</comment>
+        <translation>Deals</translation>
+    </message>
+    <message>
+        <source>最高得点</source>
+        <comment>-1</comment>
+        <translation>Best score</translation>
+    </message>
+    <message>
+        <source>平均得点</source>
+        <comment>-1</comment>
+        <translation>Average score</translation>
+    </message>
+    <message>
+        <source>連勝中</source>
+        <comment>-1</comment>
+        <translation>Current run</translation>
+    </message>
+    <message>
+        <source>最長連勝</source>
+        <comment>-1</comment>
+        <translation>Longest run</translation>
+    </message>
+    <message>
+        <source>得点は低いほど良い成績です。</source>
+        <comment>-1</comment>
+        <translation>Lower scores are better.</translation>
+    </message>
+    <message>
+        <source>リセット(&amp;R)</source>
+        <comment>1081</comment>
+        <translation>&amp;Reset</translation>
     </message>
     <message>
         <source>OK</source>

@@ -13,37 +13,108 @@ QString Id(int id) { return QString::number(id); }
 
 // Suit-button captions in button order; suit numbers 3 (spades) down to 0.
 const char* const kButtonCaptions[] = {"SPADE", "HEART", "DIAMOND", "CLUB"};
+const char kButtonStates[] = {'U', 'D', 'F', 'X'};
+
+constexpr int kLastFaceId = kFirstFaceId + 51;
+
+QImage NumberedPicture(int id, qreal scale)
+{
+    if (id >= kFirstFaceId && id <= kLastFaceId)
+        return MaskedCard(Face(id - kFirstFaceId, scale), ShapeMask(scale));
+    if (id >= IDB_FIRST_BACK && id < IDB_PLACEHOLDER_BACK)
+        return MaskedCard(Back(id - IDB_FIRST_BACK, scale), ShapeMask(scale));
+    // 254 spade, 255 heart, 256 diamond, 257 club.
+    if (id >= IDB_FIRST_SUIT_ICON && id < IDB_FIRST_SUIT_ICON + 4)
+        return SuitIcon(3 - (id - IDB_FIRST_SUIT_ICON), scale);
+    switch (id) {
+    case IDB_HOLE_MASK: return HoleMask(scale);
+    case IDB_SHAPE_MASK: return ShapeMask(scale);
+    case IDB_PLACEHOLDER_BACK: return Back(kCustomBackId, scale); // pasted over, so kept as drawn
+    case IDB_CHECK_MARK: return CheckMark(scale);
+    case IDB_LOGO: return Logo(scale);
+    case IDR_MAINFRAME: return ToolbarStrip(scale);
+    default: return {};
+    }
+}
+
+// The pictures with words in another language, by their folder's name.
+// The English placeholder asks for a picture to paste; the English logo
+// has no second name under the title.
+QImage TranslatedPicture(const QString& name, qreal scale)
+{
+    if (name == QLatin1String("en/311"))
+        return Placeholder(QStringLiteral("PASTE"), scale);
+    if (name == QLatin1String("en/253"))
+        return Logo(scale, QString());
+    return {};
+}
+
+QImage NamedPicture(const QString& name, qreal scale)
+{
+    if (name.contains(u'/'))
+        return TranslatedPicture(name, scale);
+    if (name.startsWith(QLatin1String("icon-"))) {
+        const int size = name.mid(5).toInt();
+        for (int known : kIconSizes)
+            if (size == known)
+                return AppIcon(qRound(size * scale));
+        return {};
+    }
+    for (int i = 0; i < 4; ++i)
+        for (char state : kButtonStates)
+            if (name == QString::fromLatin1(kButtonCaptions[i]) + QChar::fromLatin1(state))
+                return SuitButton(3 - i, state, scale);
+    return {};
+}
+
+QStringList AllNames()
+{
+    QStringList names{Id(IDB_HOLE_MASK), Id(IDB_SHAPE_MASK)};
+    for (int id = IDB_FIRST_BACK; id <= IDB_PLACEHOLDER_BACK; ++id)
+        names << Id(id);
+    for (int id = kFirstFaceId; id <= kLastFaceId; ++id)
+        names << Id(id);
+    for (int i = 0; i < 4; ++i)
+        names << Id(IDB_FIRST_SUIT_ICON + i);
+    names << Id(IDB_CHECK_MARK) << Id(IDB_LOGO) << Id(IDR_MAINFRAME);
+    for (const char* caption : kButtonCaptions)
+        for (char state : kButtonStates)
+            names << QString::fromLatin1(caption) + QChar::fromLatin1(state);
+    for (int size : kIconSizes)
+        names << QStringLiteral("icon-%1").arg(size);
+    names << QStringLiteral("en/311") << QStringLiteral("en/253");
+    return names;
+}
 
 } // namespace
 
-const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+QImage Generate(const QString& name, qreal scale)
+{
+    bool isNumber = false;
+    const int id = name.toInt(&isNumber);
+    return isNumber ? NumberedPicture(id, scale) : NamedPicture(name, scale);
+}
 
-std::vector<NamedImage> GenerateAll(int scale)
+std::vector<NamedImage> GenerateAll(qreal scale)
 {
     std::vector<NamedImage> all;
-    all.push_back({Id(IDB_HOLE_MASK), HoleMask(scale)});
-    all.push_back({Id(IDB_SHAPE_MASK), ShapeMask(scale)});
-    for (int i = 0; i <= kCustomBackId; ++i)
-        all.push_back({Id(IDB_FIRST_BACK + i), Back(i, scale)});
-    for (int n = 0; n < 52; ++n)
-        all.push_back({Id(kFirstFaceId + n), Face(n, scale)});
-    // 254 spade, 255 heart, 256 diamond, 257 club.
-    for (int i = 0; i < 4; ++i)
-        all.push_back({Id(IDB_FIRST_SUIT_ICON + i), SuitIcon(3 - i, scale)});
-    all.push_back({Id(IDB_CHECK_MARK), CheckMark(scale)});
-    all.push_back({Id(IDB_LOGO), Logo(scale)});
-    all.push_back({Id(IDR_MAINFRAME), ToolbarStrip(scale)});
-    for (int i = 0; i < 4; ++i)
-        for (char state : {'U', 'D', 'F', 'X'})
-            all.push_back({QString::fromLatin1(kButtonCaptions[i]) + QChar::fromLatin1(state),
-                           SuitButton(3 - i, state, scale)});
-    for (int size : kIconSizes)
-        all.push_back({QStringLiteral("icon-%1").arg(size), AppIcon(size * scale)});
-    // The English placeholder asks for a picture to paste; the English logo
-    // has no second name under the title.
-    all.push_back({QStringLiteral("en/311"), Placeholder(QStringLiteral("PASTE"), scale)});
-    all.push_back({QStringLiteral("en/253"), Logo(scale, QString())});
+    for (const QString& name : AllNames())
+        all.push_back({name, Generate(name, scale)});
     return all;
+}
+
+QImage MaskedCard(const QImage& picture, const QImage& shapeMask)
+{
+    QImage out = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage mask = shapeMask.convertToFormat(QImage::Format_RGB32);
+    const int w = std::min(out.width(), mask.width());
+    for (int y = 0; y < std::min(out.height(), mask.height()); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        const auto* m = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            line[x] &= m[x];
+    }
+    return out;
 }
 
 bool FontsAvailable(QString* missing)

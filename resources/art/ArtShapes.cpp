@@ -101,14 +101,14 @@ void DrawPip(QPainter& p, int suit, double cx, double cy, double height, bool up
     p.restore();
 }
 
-QImage Canvas(int w, int h, int scale, QColor fill, QImage::Format format)
+QImage Canvas(int w, int h, qreal scale, QColor fill, QImage::Format format)
 {
-    QImage image(w * scale, h * scale, format);
+    QImage image(qRound(w * scale), qRound(h * scale), format);
     image.fill(fill);
     return image;
 }
 
-void BeginArt(QPainter& p, QImage& image, int scale)
+void BeginArt(QPainter& p, QImage& image, qreal scale)
 {
     p.begin(&image);
     p.setRenderHint(QPainter::Antialiasing);

@@ -18,10 +18,11 @@ void DrawPip(QPainter& p, int suit, double cx, double cy, double height, bool up
 QColor SuitColor(int suit);
 bool IsRed(int suit);
 
-// A blank picture of w x h logical pixels at the scale, filled with fill,
-// and a painter on it already scaled, antialiased.
-QImage Canvas(int w, int h, int scale, QColor fill, QImage::Format format = QImage::Format_RGB32);
-void BeginArt(QPainter& p, QImage& image, int scale);
+// A blank picture of w x h logical pixels at the scale (each side rounded to
+// whole pixels), filled with fill, and a painter on it already scaled,
+// antialiased.
+QImage Canvas(int w, int h, qreal scale, QColor fill, QImage::Format format = QImage::Format_RGB32);
+void BeginArt(QPainter& p, QImage& image, qreal scale);
 
 // The fixed fonts: a Latin face for ranks and titles, IPAGothic for Japanese.
 QFont RankFont(double pixelSize, bool serif = false);

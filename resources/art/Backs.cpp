@@ -267,7 +267,7 @@ void PlaceholderWords(QPainter& p, const QString& text)
 
 } // namespace
 
-QImage Back(int index, int scale)
+QImage Back(int index, qreal scale)
 {
     QImage image = Canvas(kW, kH, scale, Qt::white);
     QPainter p;
@@ -292,7 +292,7 @@ QImage Back(int index, int scale)
     return image;
 }
 
-QImage Placeholder(const QString& words, int scale)
+QImage Placeholder(const QString& words, qreal scale)
 {
     QImage image = Canvas(kW, kH, scale, Qt::white);
     QPainter p;

@@ -1,30 +1,80 @@
 #include "resources/art/CardImages.h"
 
+#include "resources/art/ArtGenerator.h"
 #include "translations/UiLanguage.h"
 
-#include <QFileInfo>
+#include <QBuffer>
+#include <QImageReader>
+#include <QResource>
 
-// A picture with words comes in the language in use where the art has it.
-QString ImageResourcePath(const QString& name)
+namespace {
+
+// Screen scales come as floating-point values such as 1.25 or 1.5000001.
+bool SameScale(qreal a, qreal b) { return qAbs(a - b) < 0.001; }
+
+// Read in place from the program's resources, with the format named so
+// that no image plugin is asked.
+QImage DecodeBuilt(const QString& name, qreal scale)
 {
-    const QString translated = QStringLiteral(":/art/%1/%2.png").arg(UiLanguage::Current(), name);
-    return QFileInfo::exists(translated) ? translated : QStringLiteral(":/art/%1.png").arg(name);
+    const QResource resource(ImageResourcePath(name, scale));
+    if (!resource.isValid())
+        return {};
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
+                                               static_cast<qsizetype>(resource.size()));
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
-QImage LoadImage(const QString& name)
+// The language's own picture where the art has one: the built pictures of
+// every scale have the same names, so scale 1 answers for all of them.
+QString InLanguage(const QString& name)
 {
-    QImage image(ImageResourcePath(name));
-    if (!image.isNull() && !image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
+    const QString translated = UiLanguage::Current() + u'/' + name;
+    return QResource(ImageResourcePath(translated)).isValid() ? translated : name;
+}
+
+} // namespace
+
+bool IsBuiltScale(qreal scale)
+{
+    for (qreal built : kBuiltScales)
+        if (SameScale(built, scale))
+            return true;
+    return false;
+}
+
+QString ImageResourcePath(const QString& name, qreal scale)
+{
+    return QStringLiteral(":/art/%1x/%2.png").arg(QString::number(scale), name);
+}
+
+QImage LoadImage(const QString& name, qreal scale)
+{
+    const QString art = InLanguage(name);
+    QImage image;
+    for (qreal built : kBuiltScales)
+        if (SameScale(built, scale))
+            image = DecodeBuilt(art, built);
+    if (!IsBuiltScale(scale))
+        image = artgen::Generate(art, scale);
+    if (image.isNull())
+        return image;
+    if (!image.hasAlphaChannel() && image.format() != QImage::Format_RGB32)
         image.convertTo(QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
-QImage LoadImage(int id) { return LoadImage(QString::number(id)); }
+QImage LoadImage(int id, qreal scale) { return LoadImage(QString::number(id), scale); }
 
 QIcon LoadAppIcon()
 {
+    // A window icon is chosen by its pixels, and the scale-1 set already
+    // has every size from 16 to 256 pixels.
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    for (int size : artgen::kIconSizes)
         icon.addFile(ImageResourcePath(QStringLiteral("icon-%1").arg(size)), QSize(size, size));
     return icon;
 }

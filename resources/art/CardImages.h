@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QString>
 
-// The game's pictures, drawn by the art generator at build time and
-// embedded in the program.
+// The game's pictures, drawn by the art generator and embedded in the
+// program for the common screen scales; at any other scale the generator
+// draws a picture the first time it is asked for. A picture for scale s
+// has s times the pixels of its logical size (each side rounded) and
+// carries s as its device pixel ratio; it is never enlarged from another.
 //
 // By number: 251/252 masks, 300..310 backs, 311 the custom-back placeholder,
 // 401..452 faces, 254..257 suit icons (spade, heart, diamond, club), 250 the
@@ -13,14 +16,24 @@
 // By name: the suit-button images "SPADEU" ... "CLUBX" and the application
 // icon "icon-16" ... "icon-256".
 //
-// Opaque pictures come as Format_RGB32; the toolbar strip and the icons
-// keep their alpha channel. A null image means there is no such picture.
-QImage LoadImage(int id);
-QImage LoadImage(const QString& name);
+// A picture with words in it (311, 253) comes in the language in use where
+// the art has it ("en/311"), at the scale asked for like every other.
+//
+// Faces and the built-in backs come with the shape mask already ANDed in
+// (outline and corners black), ready to paint. Opaque pictures come as
+// Format_RGB32; the toolbar strip and the icons keep their alpha channel.
+// A null image means there is no such picture.
+QImage LoadImage(int id, qreal scale = 1);
+QImage LoadImage(const QString& name, qreal scale = 1);
 
-// The resource path of a picture, e.g. ":/art/SPADEU.png"; a picture with
-// words in it, in the language in use where the art has it ("en/311").
-QString ImageResourcePath(const QString& name);
+// The screen scales drawn at build time.
+inline constexpr qreal kBuiltScales[] = {1, 1.25, 1.5, 2, 3};
+bool IsBuiltScale(qreal scale);
 
-// The application icon in every size the art provides.
+// The resource path of a built picture, e.g. ":/art/2x/SPADEU.png" or, for
+// a picture of another language, ":/art/2x/en/311.png".
+QString ImageResourcePath(const QString& name, qreal scale = 1);
+
+// The application icon in every size the art provides, in pixels; a
+// picture of the icon at a screen scale is LoadImage("icon-<size>", scale).
 QIcon LoadAppIcon();

@@ -335,7 +335,7 @@ void DrawCourt(QPainter& p, int suit, int rank)
 
 } // namespace
 
-QImage Face(int number, int scale)
+QImage Face(int number, qreal scale)
 {
     const int suit = number / 13;
     const int rank = number % 13 + 1;

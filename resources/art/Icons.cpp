@@ -6,7 +6,7 @@
 
 namespace artgen {
 
-QImage SuitIcon(int suit, int scale)
+QImage SuitIcon(int suit, qreal scale)
 {
     QImage image = Canvas(21, 21, scale, QColor(192, 192, 192));
     QPainter p;
@@ -17,7 +17,7 @@ QImage SuitIcon(int suit, int scale)
     return image;
 }
 
-QImage CheckMark(int scale)
+QImage CheckMark(qreal scale)
 {
     QImage image = Canvas(10, 10, scale, Qt::black);
     QPainter p;
@@ -50,7 +50,7 @@ void MiniCard(QPainter& p, QPointF centre, double height, double angle, int suit
 
 } // namespace
 
-QImage Logo(int scale, const QString& localName)
+QImage Logo(qreal scale, const QString& localName)
 {
     QImage image = Canvas(224, 96, scale, QColor(0, 96, 48));
     QPainter p;
@@ -181,7 +181,7 @@ void AboutButton(QPainter& p)
 
 } // namespace
 
-QImage ToolbarStrip(int scale)
+QImage ToolbarStrip(qreal scale)
 {
     QImage image = Canvas(80, 15, scale, Qt::transparent, QImage::Format_ARGB32_Premultiplied);
     QPainter p;
@@ -198,7 +198,7 @@ QImage ToolbarStrip(int scale)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-QImage SuitButton(int suit, char state, int scale)
+QImage SuitButton(int suit, char state, qreal scale)
 {
     QImage image = Canvas(32, 32, scale, QColor(192, 192, 192));
     QPainter p;

@@ -16,8 +16,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: zelvine-artgen <folder> [scale]\n");
         return 2;
     }
-    const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1;
-    if (scale < 1 || scale > 8) {
+    bool ok = true;
+    const double scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toDouble(&ok) : 1.0;
+    if (!ok || scale < 1 || scale > 8) {
         std::fprintf(stderr, "zelvine-artgen: scale must be 1 to 8\n");
         return 2;
     }

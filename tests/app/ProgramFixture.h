@@ -19,6 +19,7 @@
 struct ProgramFixture : ::testing::Test {
     CMemorySettings* store = nullptr;
     std::unique_ptr<CZelProgram> program;
+    QString dataFolder; // where the program keeps the match and the record; none when empty
 
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
     {
@@ -28,7 +29,7 @@ struct ProgramFixture : ::testing::Test {
         if (tweak)
             tweak(*owned);
         store = owned.get();
-        program = std::make_unique<CZelProgram>(std::move(owned), seed);
+        program = std::make_unique<CZelProgram>(std::move(owned), seed, dataFolder);
         ASSERT_TRUE(program->InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
     }

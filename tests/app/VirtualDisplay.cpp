@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
+constexpr int kSettleMs = 500;
 
 QString Executable(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
@@ -61,8 +62,12 @@ bool CVirtualDisplay::StartWindowManager()
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < kStartTimeoutMs && m_windowManager.state() == QProcess::Running) {
-        if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"))
+        if (Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id")) {
+            // The check window comes before openbox has finished starting:
+            // a window mapped in that moment may never be shown.
+            QThread::msleep(kSettleMs);
             return true;
+        }
         QThread::msleep(50);
     }
     return false;

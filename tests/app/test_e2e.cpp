@@ -1,8 +1,8 @@
 // Starts the real program under a virtual X server, in Japanese and in
 // English, plays a whole deal with real mouse events, closes it from its
-// menu and reads the settings file it wrote; and opens it under a window
-// manager on a small screen. Skipped
-// when Xvfb or xdotool is not installed.
+// menu and reads the settings file it wrote; takes the match up again at
+// the next start; and opens it under a window manager on a small screen.
+// Skipped when Xvfb or xdotool is not installed.
 #include "VirtualDisplay.h"
 
 #include <QDir>
@@ -153,6 +153,48 @@ struct EndToEndBase : ::testing::Test {
         Tool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
     }
 
+    // Starts the game in one language and waits for its window.
+    std::optional<QString> StartGame(QProcess& game, const std::map<QString, QString>& language)
+    {
+        game.setProcessEnvironment(GameEnvironment(language));
+        game.start(ZELVINE_BINARY, {});
+        if (!game.waitForStarted()) {
+            ADD_FAILURE() << "the game did not start";
+            return std::nullopt;
+        }
+        return WaitForGameWindow(game);
+    }
+
+    // Starts the deal with F2 and right-clicks the human's leftmost card
+    // until the deal is scored, then closes the score table.
+    void PlayTheDeal(const QRect& frame, const QString& scoreTitle)
+    {
+        // Focus the window with a press on the bare table, then start with F2.
+        ClickAt(frame.topLeft() + QPoint(400, 300), 1);
+        Tool({"key", "F2"});
+
+        // A face-down card is always allowed, and presses on the computers'
+        // turns are ignored.
+        const QPoint firstCard(frame.left() + (frame.width() - 240) / 2 + 10,
+                               frame.bottom() + 1 - kStatusBarHeight - 82);
+        std::optional<QString> scores;
+        for (int press = 0; press < 400 && !scores; ++press) {
+            ClickAt(firstCard, 3);
+            QThread::msleep(100);
+            scores = FindWindow(scoreTitle);
+        }
+        ASSERT_TRUE(scores) << "the deal never ended";
+
+        const QRect table = Geometry(*scores);
+        ClickAt(table.topLeft() + QPoint(5, 5), 1);
+        Tool({"key", "Return"});
+        QElapsedTimer waited;
+        waited.start();
+        while (FindWindow(scoreTitle) && waited.elapsed() < 5000)
+            QThread::msleep(50);
+        EXPECT_FALSE(FindWindow(scoreTitle)) << "the score table did not close";
+    }
+
     void WriteSettings(const QByteArray& text)
     {
         QDir().mkpath(home.path() + "/config/Tobrenn");
@@ -187,6 +229,12 @@ struct EndToEndBase : ::testing::Test {
 
 struct EndToEnd : EndToEndBase, ::testing::WithParamInterface<CLanguageCase> {};
 
+// Several runs of the program on one home folder.
+struct EndToEndAcrossStarts : EndToEndBase {};
+
+// The program played from the keyboard.
+struct EndToEndWithKeys : EndToEndBase {};
+
 // The small screen of a netbook, managed by openbox.
 struct EndToEndUnderAWindowManager : EndToEndBase {
     void SetUp() override
@@ -208,11 +256,7 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
 
     QProcess game;
-    game.setProcessEnvironment(GameEnvironment(language.env));
-    game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
-
-    const std::optional<QString> window = WaitForGameWindow(game);
+    const std::optional<QString> window = StartGame(game, language.env);
     ASSERT_TRUE(window);
     EXPECT_EQ(Tool({"getwindowname", *window}).value_or(""), QString::fromUtf8(language.caption));
     const QRect frame = Geometry(*window);
@@ -220,32 +264,7 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     // The window is centred; the view fills its width above the status bar.
     EXPECT_EQ(frame.topLeft(), QPoint((kScreenWidth - 954) / 2, (kScreenHeight - 720) / 2));
 
-    // Focus the window with a press on the bare table, then start with F2.
-    ClickAt(frame.topLeft() + QPoint(400, 300), 1);
-    Tool({"key", "F2"});
-
-    // Right-click the human's leftmost card until the deal is scored: a
-    // face-down card is always allowed, and presses on the computers'
-    // turns are ignored.
-    const QPoint firstCard(frame.left() + (frame.width() - 240) / 2 + 10,
-                           frame.bottom() + 1 - kStatusBarHeight - 82);
-    std::optional<QString> scores;
-    for (int press = 0; press < 400 && !scores; ++press) {
-        ClickAt(firstCard, 3);
-        QThread::msleep(100);
-        scores = FindWindow(scoreTitle);
-    }
-    ASSERT_TRUE(scores) << "the deal never ended";
-
-    const QRect table = Geometry(*scores);
-    ClickAt(table.topLeft() + QPoint(5, 5), 1);
-    Tool({"key", "Return"});
-    QElapsedTimer waited;
-    waited.start();
-    while (FindWindow(scoreTitle) && waited.elapsed() < 5000)
-        QThread::msleep(50);
-    EXPECT_FALSE(FindWindow(scoreTitle)) << "the score table did not close";
-
+    ASSERT_NO_FATAL_FAILURE(PlayTheDeal(frame, scoreTitle));
     ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
 
     QSettings stored(SettingsPath(), QSettings::IniFormat);
@@ -258,14 +277,11 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
 
 // The keyboard alone, from the start: F2, then Down puts the selected card
 // face down on every turn of the human's until the deal is scored.
-TEST_F(EndToEnd, PlaysAWholeDealWithTheDownKeyAlone)
+TEST_F(EndToEndWithKeys, PlaysAWholeDealWithTheDownKeyAlone)
 {
     ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
     QProcess game;
-    game.setProcessEnvironment(env);
-    game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
-    const std::optional<QString> window = WaitForGameWindow(game);
+    const std::optional<QString> window = StartGame(game, {{"LANG", "C"}});
     ASSERT_TRUE(window);
     const QRect frame = Geometry(*window);
 
@@ -284,6 +300,42 @@ TEST_F(EndToEnd, PlaysAWholeDealWithTheDownKeyAlone)
         QThread::msleep(50);
     EXPECT_FALSE(FindWindow("得点")) << "the score table did not close with Return";
     ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
+}
+
+// The match survives the end of the program: the second deal comes back.
+// With the kept files damaged the game starts a fresh match, and keeps
+// them aside.
+TEST_F(EndToEndAcrossStarts, TheMatchComesBackAfterLeavingAndAFreshOneWhenItsFileIsDamaged)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
+    const std::map<QString, QString> japanese{{"LANG", "C"}};
+    // Starts the game, checks its caption, plays a deal when asked and
+    // leaves through the menu.
+    const auto session = [&](const char* caption, bool playADeal) {
+        QProcess game;
+        const std::optional<QString> window = StartGame(game, japanese);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Tool({"getwindowname", *window}).value_or(""), QString::fromUtf8(caption));
+        const QRect frame = Geometry(*window);
+        if (playADeal) {
+            ASSERT_NO_FATAL_FAILURE(PlayTheDeal(frame, QStringLiteral("得点")));
+        }
+        ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(session("#1 - Zelvine(ゼルヴィン)", true));
+    const QString data = home.path() + "/.local/share/Tobrenn/Zelvine";
+    ASSERT_TRUE(QFile::exists(data + "/match.txt"));
+    ASSERT_NO_FATAL_FAILURE(session("#2 - Zelvine(ゼルヴィン)", false));
+
+    for (const QString name : {"match.txt", "statistics.txt"}) {
+        QFile file(data + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        file.resize(file.size() / 2);
+    }
+    ASSERT_NO_FATAL_FAILURE(session("#1 - Zelvine(ゼルヴィン)", false));
+    EXPECT_EQ(QDir(data).entryList({"match.txt.bad-*"}).size(), 1);
+    EXPECT_EQ(QDir(data).entryList({"statistics.txt.bad-*"}).size(), 1);
 }
 
 // A hand-edited height far beyond the screen: the whole window, frame

@@ -1,6 +1,7 @@
 // The window while a step runs: what a closed dialog leaves on the table,
 // paints served while cards glide, and the end asked for in the middle of a
 // glide (close box, exit command, signals) carried out once the step is over.
+// Run at screen scale 1 and 2: the table's surface has device pixels.
 #include "ProgramFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -12,6 +13,7 @@
 
 #include <QMessageBox>
 #include <QPainter>
+#include <QTransform>
 
 #include <csignal>
 
@@ -26,10 +28,13 @@ struct GlideWindow : ProgramFixture {
         ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     }
 
-    // The table as the game's state paints it, at the view's size.
+    // The table as the game's state paints it, on as many device pixels as
+    // the view's surface.
     QImage TableFromState() const
     {
-        QImage image(View()->size(), QImage::Format_RGB32);
+        const QImage& surface = View()->Surface();
+        QImage image(surface.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(surface.devicePixelRatio());
         image.fill(program->Images().TableColor());
         QPainter painter(&image);
         PaintTable(painter, Doc(), program->Images());
@@ -52,13 +57,18 @@ struct GlideWindow : ProgramFixture {
     }
 };
 
-// The pixels where two pictures differ, outside the rectangle left out.
+// The device pixels where two pictures of the table differ, in an area
+// and outside the rectangle left out, both given in table coordinates.
 int Differences(const QImage& a, const QImage& b, const QRect& area, const QRect& leftOut = {})
 {
+    const qreal ratio = a.devicePixelRatio();
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    const QRect pixels = DeviceRect(toDevice, area) & a.rect() & b.rect();
+    const QRect skipped = leftOut.isNull() ? QRect() : DeviceRect(toDevice, leftOut);
     int differ = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (!leftOut.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            if (!skipped.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
                 ++differ;
     return differ;
 }
@@ -160,7 +170,7 @@ TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
     ASSERT_TRUE(probe.Ran()) << "no picture of the drawn card's glide was seen";
     // Everything but the gliding card is the table as its state paints it:
     // no remnant of the chooser, and the indicator with the new suit.
-    EXPECT_EQ(Differences(glidePicture, stateThen, glidePicture.rect(), cardThen), 0);
+    EXPECT_EQ(Differences(glidePicture, stateThen, View()->rect(), cardThen), 0);
     EXPECT_EQ(Differences(glidePicture, stateThen, ToQRect(Doc().SuitIndicatorRect())), 0);
     EXPECT_EQ(Differences(View()->Surface(), TableFromState(), covered), 0);
 }
@@ -227,6 +237,29 @@ TEST_F(GlideWindow, PaintsAreServedWhileACardGlides)
     EXPECT_GT(paintsInGlide, 0);
     EXPECT_EQ(App().Opt.bSort, sort);
     EXPECT_EQ(Doc().MoveNo, moveNo + 1);
+}
+
+// A size met during a glide is taken once the card has landed, and the
+// table then shows every card where the new layout puts it, the card that
+// was gliding included.
+TEST_F(GlideWindow, ResizedDuringAGlideTheLandedCardShowsInTheNewLayout)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    App().Opt.AnimationSpeed = 3;
+    const QSize before = View()->size();
+    QSize sizeInGlide;
+    CGlideProbe probe(*View(), {}, [&] {
+        Frame()->resize(Frame()->size() + QSize(60, 40));
+        QCoreApplication::processEvents();
+        sizeInGlide = View()->Surface().deviceIndependentSize().toSize();
+    });
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_TRUE(probe.Ran()) << "no glide was seen";
+    EXPECT_EQ(sizeInGlide, before) << "the surface changed under the glide";
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    ASSERT_NE(View()->size(), before);
+    QTest::qWait(20);
+    EXPECT_EQ(Differences(View()->Surface(), TableFromState(), View()->rect()), 0);
 }
 
 // The end asked for in the middle of a glide, by the human's move or by a

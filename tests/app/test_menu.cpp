@@ -24,6 +24,7 @@ const ItemCase kItems[] = {
     {ID_GAME_PLAYERS, "ゲーム(&G)", "プレイヤー(&P)...", "プレイヤーの設定", "ﾌﾟﾚｲﾔｰ", {}},
     {ID_GAME_RULES, "ゲーム(&G)", "ルール(&R)...", "ルールの設定", "ﾙｰﾙ", {}},
     {ID_GAME_SCORE, "ゲーム(&G)", "得点(&C)...\tF9", "得点一覧表の表示", "得点", {"F9"}},
+    {ID_GAME_STATS, "ゲーム(&G)", "成績(&T)...", "これまでの成績の表示", "成績", {}},
     {ID_APP_EXIT, "ゲーム(&G)", "ゲームの終了(&X)", "ゲームを終了", "終了", {}},
     {ID_BACK_SELECT, "表示(&V)/カード裏模様(&D)", "選択(&S)...", "カード裏模様を選択", "", {}},
     {ID_EDIT_PASTE, "表示(&V)/カード裏模様(&D)", "貼り付け(&P)\tCtrl+V", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け",
@@ -130,7 +131,7 @@ TEST_F(MenuBarTest, PopupsAndSeparatorsInOrder)
         bars.push_back(a->text().toStdString());
     EXPECT_EQ(bars, (std::vector<std::string>{"ゲーム(&G)", "表示(&V)", "ヘルプ(&H)"}));
     EXPECT_EQ(Entries(*FindMenu(bar, "ゲーム(&G)")),
-              (std::vector<std::string>{"32768", "-", "32769", "32770", "32771", "32772", "-", "57665"}));
+              (std::vector<std::string>{"32768", "-", "32769", "32770", "32771", "32772", "32773", "-", "57665"}));
     EXPECT_EQ(Entries(*FindMenu(bar, "表示(&V)")),
               (std::vector<std::string>{">カード裏模様(&D)", "32776", "32777", "32778", "32779", "-", "59392", "59393"}));
     EXPECT_EQ(Entries(*FindMenu(bar, "ヘルプ(&H)")), (std::vector<std::string>{"57666", "57668", "-", "57664"}));

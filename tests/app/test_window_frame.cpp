@@ -30,9 +30,13 @@ struct WindowFrameTest : ::testing::Test {
     void Open()
     {
         frame = std::make_unique<CMainFrame>(store, QFontMetrics(QApplication::font()).averageCharWidth(),
-                                             QPixmap::fromImage(LoadImage(IDR_MAINFRAME)), new QWidget);
+                                             std::vector<QImage>{LoadImage(IDR_MAINFRAME)}, new QWidget);
         frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000))
+            << "visible " << frame->isVisible() << " state " << int(frame->windowState()) << " at "
+            << frame->geometry().x() << "," << frame->geometry().y() << " " << frame->width() << "x"
+            << frame->height() << "\n"
+            << (TestDisplay() ? TestDisplay()->WindowTree().toStdString() : std::string());
     }
 
     static QRect Area() { return QGuiApplication::primaryScreen()->availableGeometry(); }

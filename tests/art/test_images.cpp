@@ -1,6 +1,7 @@
 #include "resources/art/CardImages.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +28,18 @@ MaskRow RowRule(int row)
 {
     const int fromEdge = std::min(row, 95 - row);
     return kMaskRows[std::min(fromEdge, 4)];
+}
+
+// Every file below a folder, by its path from there ("en/311.png"), sorted.
+QStringList FilesUnder(const QString& folder)
+{
+    QStringList files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << root.relativeFilePath(it.next());
+    files.sort();
+    return files;
 }
 
 } // namespace
@@ -101,7 +114,7 @@ TEST(CardImages, FacesAreWhiteAndRedOrBlack)
         const bool red = n / 13 == 1 || n / 13 == 2;
         bool sawRed = false, sawBlack = false;
         for (int y = 3; y < 26; ++y)
-            for (int x = 1; x < 13; ++x) {
+            for (int x = 2; x < 13; ++x) { // inside the outline
                 const QColor c = QColor::fromRgb(face.pixel(x, y));
                 sawRed |= c.red() > 160 && c.green() < 60;
                 sawBlack |= c.red() < 40 && c.green() < 40 && c.blue() < 40;
@@ -125,28 +138,34 @@ TEST(CardImages, BacksDifferFromEachOther)
         }
 }
 
-// The generator run now must give the very bytes embedded at build time.
+// The generator run now must give the very bytes embedded at build time,
+// at every scale built, the other languages' pictures included.
 TEST(ArtGenerator, SameBytesEveryRun)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    QProcess gen;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // A leak report from the font library would fail the run, not the art.
     env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-    gen.setProcessEnvironment(env);
-    gen.start(QStringLiteral(ZEL_ARTGEN), {dir.path()});
-    ASSERT_TRUE(gen.waitForFinished(120000));
-    ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
+    for (qreal scale : kBuiltScales) {
+        const QString folder = QString::number(scale) + QStringLiteral("x");
+        QProcess gen;
+        gen.setProcessEnvironment(env);
+        gen.start(QStringLiteral(ZEL_ARTGEN), {dir.filePath(folder), QString::number(scale)});
+        ASSERT_TRUE(gen.waitForFinished(120000));
+        ASSERT_EQ(gen.exitCode(), 0) << gen.readAllStandardError().toStdString();
 
-    const QStringList embedded = QDir(QStringLiteral(":/art")).entryList(QDir::Files, QDir::Name);
-    const QStringList written = QDir(dir.path()).entryList(QDir::Files, QDir::Name);
-    ASSERT_EQ(written, embedded);
-    for (const QString& name : embedded) {
-        QFile a(QStringLiteral(":/art/") + name);
-        QFile b(dir.filePath(name));
-        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
-        EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        const QString embeddedDir = QStringLiteral(":/art/") + folder;
+        const QStringList embedded = FilesUnder(embeddedDir);
+        const QStringList written = FilesUnder(dir.filePath(folder));
+        ASSERT_EQ(written, embedded) << folder.toStdString();
+        EXPECT_TRUE(embedded.contains(QStringLiteral("en/311.png"))) << folder.toStdString();
+        for (const QString& name : embedded) {
+            QFile a(embeddedDir + u'/' + name);
+            QFile b(dir.filePath(folder + u'/' + name));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name.toStdString();
+            EXPECT_TRUE(a.readAll() == b.readAll()) << folder.toStdString() << name.toStdString();
+        }
     }
 }

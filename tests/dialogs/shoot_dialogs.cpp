@@ -5,6 +5,7 @@
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
+#include "dialogs/StatsDlg.h"
 #include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
@@ -69,6 +70,17 @@ int main(int argc, char** argv)
     doc.Seat(2).bActive = 0;
     CScoreDlg score(doc, 13);
     Shoot(score, "score");
+
+    CStatistics record;
+    const std::string table = CStatistics::TableKey(doc);
+    for (int m = 0; m < 24; ++m) {
+        const int human = 150 + (m * 37) % 120 - m * 3;
+        const std::array<int, 4> totals{180 + (m * 53) % 90, 170 + (m * 29) % 110, -1, human};
+        record.RecordMatch(table, static_cast<uint64_t>(m + 1), totals, human < 190 ? 3 : 0);
+    }
+    record.RecordMatch("2,2,2", 99, {120, 140, 160, 210}, 0);
+    CStatsDlg stats(record, doc, 8);
+    Shoot(stats, "stats");
 
     CSeatValueSet seats = CopySeatValues(doc.Seats);
     seats[0].Name = "あいうえおか";

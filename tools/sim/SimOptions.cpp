@@ -98,7 +98,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
         }
         const bool takesValue = option == "--seed" || option == "--matches" || option == "--skills" ||
                                 option == "--active" || option == "--lead" || option == "--trumpj" ||
-                                option == "--sort" || option == "--jobs";
+                                option == "--sort" || option == "--jobs" || option == "--break" ||
+                                option == "--break-on";
         if (!takesValue) {
             p.Fail("unknown option '" + option + "'");
             return std::nullopt;
@@ -129,6 +130,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             ok = p.Value(option, value, 0, 1, o.sort);
         } else if (option == "--jobs") {
             ok = p.Value(option, value, 1, 64, o.jobs);
+        } else if (option == "--break") {
+            uint64_t point = 0;
+            ok = p.Number(option, value, 1, std::numeric_limits<uint64_t>::max(), point);
+            o.breakAt = point;
+        } else if (option == "--break-on") {
+            const bool known = value == "start" || value == "move" || value == "suit" || value == "scores" ||
+                               value == "again";
+            ok = known || p.Fail("--break-on: expected start, move, suit, scores or again, got '" + value + "'");
+            o.breakOn = value;
         }
         if (!ok)
             return std::nullopt;

@@ -18,6 +18,13 @@ struct SimOptions {
     int jobs = 1; // threads for the master's sampling; the results never depend on it
     bool log = false;
     bool check = false;
+    // Take the match up again, through its text form, in a fresh document
+    // at this point where the program could have been ended (1 the first):
+    // before each Start and each move, and while each question is open.
+    std::optional<uint64_t> breakAt;
+    // Only a point of this kind counts for breakAt: "start", "move",
+    // "suit", "scores" or "again"; empty for any.
+    std::string breakOn;
 };
 
 // The options from the command line (program name not included), or none

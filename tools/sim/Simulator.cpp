@@ -64,6 +64,7 @@ CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options
     CGameQuestions& questions = *this;
     CClock& clock = *this;
     m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, seed);
+    m_doc->SetStepWatcher(this);
     m_doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     // As at start-up: the first deal is prepared and waits for Start.
     m_app.DealNo = 1;
@@ -76,7 +77,18 @@ bool CSimulator::Run()
 {
     while (PlayDeal()) {
     }
+    FlushLog();
     return !m_failed;
+}
+
+// A step's lines are held back until it has ended: a step that the break
+// cuts short is made again and logged then.
+void CSimulator::FlushLog()
+{
+    if (m_pending.tellp() <= 0)
+        return;
+    m_log << m_pending.str();
+    m_pending.str("");
 }
 
 bool CSimulator::PlayDeal()
@@ -91,6 +103,11 @@ bool CSimulator::PlayDeal()
 // Start command starts it; later deals start by themselves.
 void CSimulator::Step()
 {
+    FlushLog();
+    if (AtBreakPoint(!m_app.bPlaying ? "start" : "move"))
+        TakeUp(TakeSnapshot(*m_doc, 0));
+    if (Finished())
+        return;
     CZelDoc& doc = *m_doc;
     if (!m_app.bPlaying) {
         doc.StartDeal();
@@ -105,6 +122,7 @@ void CSimulator::Step()
         CopyNumbers(doc.Seat(doc.CurSeat).Hand, m_before.hand);
     m_moveSeen = false;
     m_dealEndedInStep = false;
+    const int movesBefore = m_movesThisDeal;
     if (doc.Seat(doc.CurSeat).bComputer) {
         doc.PlayCard(nullptr, 1);
     } else {
@@ -115,6 +133,14 @@ void CSimulator::Step()
         CCard* card = doc.ChooseMove(toCentre, namedSuit);
         m_advisedSuit = namedSuit;
         doc.PlayCard(card, toCentre);
+    }
+    // The program ended while a question was open: the move is made again
+    // from the state before it, in the match taken up.
+    if (m_abandoning) {
+        m_pending.str("");
+        m_movesThisDeal = movesBefore;
+        TakeUp(m_beforeStep);
+        return;
     }
     if (Finished())
         return;
@@ -130,7 +156,7 @@ void CSimulator::Step()
 // the deal's cards and the drawn ones come from the deck.
 void CSimulator::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
 {
-    if (m_failed || !m_app.bPlaying)
+    if (m_failed || m_abandoning || !m_app.bPlaying)
         return;
     const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
     if (&from == &mover.Hand && (&to == &m_doc->Centre || &to == &mover.OwnPile))
@@ -146,13 +172,13 @@ void CSimulator::MoveMade(const CCard& card, const CCardPile& dest)
     if (m_options.check)
         CheckMove(card, faceUp);
     if (m_options.log && !m_failed)
-        m_log << "move " << m_app.DealNo << ' ' << doc.MoveNo << ' ' << doc.CurSeat << ' ' << card.Number << ' '
-              << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
+        m_pending << "move " << m_app.DealNo << ' ' << doc.MoveNo << ' ' << doc.CurSeat << ' ' << card.Number << ' '
+                  << (faceUp ? "up" : "down") << ' ' << doc.CurSuit << '\n';
 }
 
 void CSimulator::DealDealt()
 {
-    if (m_failed)
+    if (m_failed || m_abandoning)
         return;
     const CZelDoc& doc = *m_doc;
     m_movesThisDeal = 0;
@@ -172,15 +198,15 @@ void CSimulator::DealDealt()
     }
     if (!m_options.log || m_failed)
         return;
-    m_log << "deal " << m_match << ' ' << m_app.DealNo << " leader " << doc.CurSeat << '\n';
+    m_pending << "deal " << m_match << ' ' << m_app.DealNo << " leader " << doc.CurSeat << '\n';
     for (int i = 0; i < kSeatCount; ++i) {
         const CPlayer& seat = doc.Seat(i);
         if (!seat.bActive)
             continue;
-        m_log << "hand " << i;
+        m_pending << "hand " << i;
         for (const auto& c : seat.Hand)
-            m_log << ' ' << c->Number;
-        m_log << '\n';
+            m_pending << ' ' << c->Number;
+        m_pending << '\n';
     }
 }
 
@@ -195,15 +221,38 @@ void CSimulator::DealEnded(unsigned deal)
         CheckDealEnd();
     if (!m_options.log || m_failed)
         return;
-    m_log << "end " << deal;
+    m_pending << "end " << deal;
     for (const CPlayer& seat : doc.Seats)
-        m_log << ' ' << SeatValue(seat, seat.DealScore[deal - 1]);
-    m_log << " next " << doc.CurSeat << '\n';
+        m_pending << ' ' << SeatValue(seat, seat.DealScore[deal - 1]);
+    m_pending << " next " << doc.CurSeat << '\n';
 }
 
-bool CSimulator::AskPlayAgain(int)
+int CSimulator::ChooseSuit()
 {
-    if (m_failed || m_match >= m_options.matches)
+    if (!m_abandoning && AtBreakPoint("suit"))
+        m_abandoning = true;
+    return m_advisedSuit;
+}
+
+void CSimulator::ShowScores()
+{
+    if (!m_abandoning && AtBreakPoint("scores"))
+        m_abandoning = true;
+}
+
+// The match counts once the question is answered: a step the break cuts
+// short while it is open is made again, and the match ends again then.
+bool CSimulator::AskPlayAgain(int winner)
+{
+    if (!m_abandoning && AtBreakPoint("again"))
+        m_abandoning = true;
+    // Whatever the cut-short step does next is thrown away.
+    if (m_abandoning)
+        return true;
+    if (m_failed)
+        return false;
+    CountMatch(winner);
+    if (m_match >= m_options.matches)
         return false;
     ++m_match;
     return true;
@@ -211,20 +260,69 @@ bool CSimulator::AskPlayAgain(int)
 
 void CSimulator::MatchEnded(int winner)
 {
-    if (m_failed)
+    if (m_failed || m_abandoning || !m_options.log)
         return;
+    std::array<unsigned, 4> totals{};
+    m_doc->MatchTotals(totals);
+    m_pending << "match " << m_match << " winner " << winner;
+    for (int i = 0; i < kSeatCount; ++i)
+        m_pending << ' ' << SeatValue(m_doc->Seat(i), totals[static_cast<size_t>(i)]);
+    m_pending << '\n';
+}
+
+void CSimulator::CountMatch(int winner)
+{
     std::array<unsigned, 4> totals{};
     m_doc->MatchTotals(totals);
     ++m_wins[static_cast<size_t>(winner)];
     for (int i = 0; i < kSeatCount; ++i)
         if (m_doc->Seat(i).bActive)
             m_totals[static_cast<size_t>(i)].push_back(totals[static_cast<size_t>(i)]);
-    if (!m_options.log)
-        return;
-    m_log << "match " << m_match << " winner " << winner;
-    for (int i = 0; i < kSeatCount; ++i)
-        m_log << ' ' << SeatValue(m_doc->Seat(i), totals[static_cast<size_t>(i)]);
-    m_log << '\n';
+}
+
+bool CSimulator::AtBreakPoint(const char* kind)
+{
+    if (!m_options.breakAt || m_broken || m_failed)
+        return false;
+    if (!m_options.breakOn.empty() && m_options.breakOn != kind)
+        return false;
+    if (++m_points < *m_options.breakAt)
+        return false;
+    m_breakKind = kind;
+    return true;
+}
+
+// As the program keeps the last whole state, whatever the step then does.
+void CSimulator::StepStarting()
+{
+    if (m_options.breakAt && !m_broken)
+        m_beforeStep = TakeSnapshot(*m_doc, 0);
+}
+
+// The snapshot goes through its text into a document built afresh, with a
+// seed of its own that the snapshot's generator state then replaces. The
+// table it lays out is not a deal dealt: the events it tells are not heard.
+void CSimulator::TakeUp(const CMatchSnapshot& snapshot)
+{
+    m_broken = true;
+    m_abandoning = true;
+    std::string error;
+    const auto read = ParseSnapshot(SnapshotText(snapshot), error);
+    CGameEvents& events = *this;
+    CGameQuestions& questions = *this;
+    CClock& clock = *this;
+    auto doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, snapshot.randomState ^ 0x5bd1e995u);
+    doc->SetStepWatcher(this);
+    doc->LayoutTable(kTableSize.cx, kTableSize.cy);
+    const bool restored = read && doc->RestoreMatch(*read);
+    m_doc = std::move(doc);
+    m_abandoning = false;
+    if (!read)
+        return Fail("the match text does not read back: " + error);
+    if (!restored || TakeSnapshot(*m_doc, 0) != snapshot)
+        return Fail("the match was not taken up as it stood");
+    if (m_options.log)
+        m_pending << "resume " << m_breakKind << '\n';
 }
 
 void CSimulator::Fail(const std::string& what)

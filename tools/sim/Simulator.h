@@ -6,12 +6,15 @@
 #include "engine/Clock.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
+#include "engine/MatchSnapshot.h"
 #include "engine/SettingsStore.h"
+#include "engine/StepWatcher.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,8 +25,9 @@ class CCard;
 // step. It hears the game's events, answers its questions and is its clock:
 // it answers the suit chooser with the advisor's suit and the play-again
 // question with Yes until the last match, writes the move log and, when
-// asked, checks the game after every move.
-class CSimulator : private CGameEvents, private CGameQuestions, private CClock {
+// asked, checks the game after every move, or takes the match up again in a
+// fresh document part-way.
+class CSimulator : private CGameEvents, private CGameQuestions, private CClock, private CStepWatcher {
 public:
     CSimulator(const SimOptions& options, std::ostream& log);
     ~CSimulator() override;
@@ -51,6 +55,14 @@ private:
     bool Finished() const { return m_failed || m_exitPosted; }
     void Step();
     void MoveMade(const CCard& card, const CCardPile& dest);
+    void CountMatch(int winner);
+
+    // --break: whether the program could be ended here, and this is the
+    // point asked for; the match is then taken up again from its text form.
+    bool AtBreakPoint(const char* kind);
+    void FlushLog();
+    void TakeUp(const CMatchSnapshot& snapshot);
+    void StepStarting() override;
 
     // The invariants of --check; Fail also ends a run that cannot go on.
     void Fail(const std::string& what);
@@ -66,8 +78,8 @@ private:
     void DealEnded(unsigned dealNo) override;
     void MatchEnded(int winner) override;
     // Its questions.
-    int ChooseSuit() override { return m_advisedSuit; }
-    void ShowScores() override {}
+    int ChooseSuit() override;
+    void ShowScores() override;
     bool AskPlayAgain(int winner) override;
     void PostExit() override { m_exitPosted = true; }
     // The clock: one millisecond a reading.
@@ -75,6 +87,7 @@ private:
 
     SimOptions m_options;
     std::ostream& m_log;
+    std::ostringstream m_pending;
     // The table's size, as the window opens.
     static constexpr CSize kTableSize{954, 640};
     CMemorySettings m_store;
@@ -92,6 +105,12 @@ private:
     bool m_exitPosted = false;
     bool m_failed = false;
     std::string m_error;
+
+    uint64_t m_points = 0;     // points where the program could be ended, so far
+    bool m_broken = false;     // the match has been taken up again
+    bool m_abandoning = false; // the step in progress is one the break cut short
+    CMatchSnapshot m_beforeStep;
+    std::string m_breakKind;
 
     std::array<unsigned, 4> m_wins{};
     std::array<std::vector<unsigned>, 4> m_totals;

@@ -1,7 +1,11 @@
 // The cost of a full table paint at the default window size and of one
-// glide picture.
+// glide picture, at screen scale 1 and 2 (the benchmark's argument, in
+// hundredths), and of reading the pictures a first table needs against
+// drawing them.
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
+#include "resources/art/ArtGenerator.h"
+#include "resources/art/CardImages.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
@@ -49,19 +53,28 @@ struct BusyTable {
     }
 };
 
+qreal Scale(const benchmark::State& state) { return static_cast<qreal>(state.range(0)) / 100; }
+
+QImage Surface(qreal scale)
+{
+    QImage surface(qRound(kWidth * scale), qRound(kHeight * scale), QImage::Format_RGB32);
+    surface.setDevicePixelRatio(scale);
+    return surface;
+}
+
 void BM_FullTablePaint(benchmark::State& state)
 {
     BusyTable table;
-    const CPaintResources res(0, 0x00206000);
-    QImage surface(kWidth, kHeight, QImage::Format_RGB32);
+    const CPaintResources res(0, 0x00206000, Scale(state));
+    QImage surface = Surface(Scale(state));
     for (auto _ : state) {
         QPainter p(&surface);
-        p.fillRect(surface.rect(), res.TableColor());
+        p.fillRect(QRect(0, 0, kWidth, kHeight), res.TableColor());
         PaintTable(p, table.doc, res);
     }
     state.counters["deck"] = table.doc.Deck.GetCount();
 }
-BENCHMARK(BM_FullTablePaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullTablePaint)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The parts of a table paint, to see where the time goes.
 void BM_OneCard(benchmark::State& state)
@@ -89,7 +102,8 @@ BENCHMARK(BM_OneName)->Unit(benchmark::kMicrosecond);
 
 // A surface that never waits, so only our own work is timed.
 struct Offscreen : CPresentationSurface {
-    QImage table{kWidth, kHeight, QImage::Format_RGB32};
+    explicit Offscreen(qreal scale) : table(Surface(scale)) {}
+    QImage table;
     QImage& image() override { return table; }
     void present(const QRect&) override {}
     void waitForNextFrame() override {}
@@ -100,8 +114,8 @@ struct Offscreen : CPresentationSurface {
 void BM_GlidePicture(benchmark::State& state)
 {
     BusyTable table;
-    const CPaintResources res(0, 0x00206000);
-    Offscreen screen;
+    const CPaintResources res(0, 0x00206000, Scale(state));
+    Offscreen screen(Scale(state));
     const int frames = 80;
     CCard& card = *table.doc.Deck.TopCard();
     const CPoint from = card.Pos;
@@ -112,7 +126,36 @@ void BM_GlidePicture(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * frames);
 }
-BENCHMARK(BM_GlidePicture)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlidePicture)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// What a first table costs in pictures: masks, one back, five faces.
+const char* const kFirstTablePictures[] = {"251", "252", "300", "401", "415", "429", "443", "452"};
+
+// Read from the pictures drawn at build time.
+void BM_ReadFirstTablePictures(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* name : kFirstTablePictures)
+            benchmark::DoNotOptimize(LoadImage(QString::fromLatin1(name), Scale(state)));
+}
+BENCHMARK(BM_ReadFirstTablePictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Drawn by the generator at start instead.
+void BM_DrawFirstTablePictures(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const char* name : kFirstTablePictures)
+            benchmark::DoNotOptimize(artgen::Generate(QString::fromLatin1(name), Scale(state)));
+}
+BENCHMARK(BM_DrawFirstTablePictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// Every picture of a scale, as a start that drew them all would.
+void BM_DrawAllPictures(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(artgen::GenerateAll(Scale(state)));
+}
+BENCHMARK(BM_DrawAllPictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

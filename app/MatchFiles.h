@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/MatchSnapshot.h"
+#include "engine/Statistics.h"
+
+#include <QString>
+
+#include <optional>
+
+class CZelDoc;
+
+// The match in play and the player's record, each in a small text file of
+// its own in the user's data folder. Files are replaced in one step, so a
+// write that fails or is cut short leaves the previous file whole. A file
+// that cannot be ours (damaged, of another version, too big, not a regular
+// file) is never opened in a way that could wait, counts as absent, and is
+// moved aside under a name of its own so that nothing is lost.
+class CMatchFiles {
+public:
+    // An empty folder keeps nothing: every load finds nothing and every
+    // save does nothing.
+    explicit CMatchFiles(QString folder);
+
+    bool Enabled() const { return !m_folder.isEmpty(); }
+    QString MatchPath() const;
+    QString StatisticsPath() const;
+
+    // The match kept at the last end, when it reads back and fits this
+    // document's players and rules.
+    std::optional<CMatchSnapshot> LoadMatch(const CZelDoc& doc);
+    bool SaveMatch(const CMatchSnapshot& snapshot);
+    // The match is over: nothing is to be taken up at the next start.
+    void ForgetMatch();
+
+    CStatistics LoadStatistics();
+    bool SaveStatistics(const CStatistics& stats);
+
+    // Far more than the program writes; a larger file is not one of ours.
+    static constexpr qint64 kMaxMatchBytes = 64 * 1024;
+    static constexpr qint64 kMaxStatisticsBytes = 4 * 1024 * 1024;
+
+private:
+    QString m_folder;
+};

@@ -1,0 +1,117 @@
+#include "dialogs/StatsDlg.h"
+#include "dialogs/TemplateBuilder.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeGame.h"
+#include "translations/UiLanguage.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct StatsDlgTest : ::testing::Test {
+    CAppState app;
+    CMemorySettings store;
+    CFakeEvents events;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+    CStatistics stats;
+
+    StatsDlgTest()
+    {
+        store.WriteInt("Players", "Skill1", 2);
+        store.WriteInt("Players", "Active3", 0);
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, 1);
+        const std::string table = CStatistics::TableKey(*doc);
+        stats.RecordMatch(table, 1, {100, 90, -1, 80}, kHumanSeat);
+        stats.RecordMatch(table, 2, {100, 90, -1, 95}, 1);
+        stats.RecordMatch("0,0,0", 3, {100, 90, 70, 60}, kHumanSeat);
+    }
+    static QString Text(QWidget& dlg, int id) { return FindControl<QLabel>(&dlg, id)->text(); }
+    // The seven rows of one column: 1060.. this table, 1070.. overall.
+    static std::vector<QString> Column(QWidget& dlg, int first)
+    {
+        std::vector<QString> rows;
+        for (int i = 0; i < 7; ++i)
+            rows.push_back(Text(dlg, first + i));
+        return rows;
+    }
+    // Answers the question the reset asks.
+    static void Answer(QMessageBox::StandardButton button)
+    {
+        QTimer::singleShot(0, [button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(StatsDlgTest, ShowsThisTableBesideAllTables)
+{
+    CStatsDlg dlg(stats, *doc, 1);
+    EXPECT_EQ(Text(dlg, 1050), "左側 名人・向かい側 入門・右側 休み");
+    EXPECT_EQ(Column(dlg, 1060), (std::vector<QString>{"2", "1", "24", "80", "87.5", "0", "1"}));
+    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"3", "2", "36", "60", "78.3", "1", "1"}));
+}
+
+// Every level has its name; the texts after the levels' names are not.
+TEST_F(StatsDlgTest, TheFourthLevelIsNamedAndALaterOneNumbered)
+{
+    doc->Seat(1).Skill = kMasterSkill;
+    CStatsDlg master(stats, *doc, 1);
+    EXPECT_EQ(Text(master, 1050), "左側 名人・向かい側 達人・右側 休み");
+    doc->Seat(1).Skill = kMasterSkill + 2;
+    CStatsDlg later(stats, *doc, 1);
+    EXPECT_EQ(Text(later, 1050), "左側 名人・向かい側 5・右側 休み");
+}
+
+TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
+{
+    CStatsDlg dlg(stats, *doc, 1);
+    auto* reset = FindControl<QPushButton>(&dlg, 1081);
+    ASSERT_TRUE(reset);
+    Answer(QMessageBox::No);
+    reset->click();
+    EXPECT_FALSE(dlg.Cleared());
+    EXPECT_EQ(dlg.Statistics(), stats);
+    Answer(QMessageBox::Yes);
+    reset->click();
+    EXPECT_TRUE(dlg.Cleared());
+    EXPECT_EQ(dlg.Statistics().Overall().matches, 0u);
+    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
+}
+
+// The longest table of opponents, three seats at the middle level, is
+// described whole in each language, however many lines it takes.
+TEST(StatsDlgLanguages, TheTableIsDescribedWholeInEveryLanguage)
+{
+    CAppState app;
+    CMemorySettings store;
+    CFakeEvents events;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    for (int seat = 1; seat <= 3; ++seat)
+        store.WriteInt("Players", "Skill" + std::to_string(seat), 1);
+    const CZelDoc doc(app, store, events, questions, clock, 1);
+    for (const char* language : {"ja", "en"}) {
+        SCOPED_TRACE(language);
+        UiLanguage::Use(*qApp, QString::fromLatin1(language));
+        CStatsDlg dlg(CStatistics{}, doc, 1);
+        const QLabel* label = FindControl<QLabel>(&dlg, 1050);
+        const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(0, 0), label->size()),
+                                                               label->wordWrap() ? Qt::TextWordWrap : 0,
+                                                               label->text());
+        EXPECT_LE(needed.width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();
+    }
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+}
