@@ -64,15 +64,12 @@ public:
 
 // A menu text in the language in use (context "menu", told apart by the
 // command id, or "popup" for a submenu). The key text after the tab is
-// the same in every language and is not part of the translation.
+// not part of it: the menu shows the action's own key at the right edge
+// instead, and screen readers then read the name alone.
 QString Shown(const std::string& text, const char* key)
 {
-    const size_t tab = text.find('\t');
-    const std::string label = text.substr(0, tab);
-    QString shown = QCoreApplication::translate("menu", label.c_str(), key);
-    if (tab != std::string::npos)
-        shown += Text(text.substr(tab));
-    return shown;
+    const std::string label = text.substr(0, text.find('\t'));
+    return QCoreApplication::translate("menu", label.c_str(), key);
 }
 
 QString ItemText(const CMenuNode& item) { return Shown(item.text, QByteArray::number(item.id).constData()); }

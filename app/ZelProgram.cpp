@@ -75,6 +75,8 @@ bool CZelProgram::InitInstance()
     m_events.Add(*this);
     m_events.Add(*m_panes);
     m_events.Add(*m_view);
+    m_announcer = std::make_unique<TableAccessible::CAnnouncer>(*m_view);
+    m_events.Add(*m_announcer);
     m_events.Add(m_keeper);
     std::vector<QImage> strips;
     for (qreal scale : kBuiltScales)
@@ -96,6 +98,7 @@ bool CZelProgram::InitInstance()
 
     connect(m_frame.get(), &CMainFrame::CommandRequested, this, &CZelProgram::OnCommand);
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
+    connect(m_frame.get(), &CMainFrame::Unblocked, m_view, &CZelView::TakeFocus);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
     QApplication::instance()->installEventFilter(this);
     m_signals = std::make_unique<CEndSignals>();
@@ -221,7 +224,7 @@ void CZelProgram::AfterEvent()
 
 int CZelProgram::ChooseSuit()
 {
-    QApplication::beep();
+    Beep();
     CSuitDlg dialog(m_frame.get());
     m_view->RunModal(dialog);
     return dialog.ChosenSuit();
@@ -263,10 +266,16 @@ void CZelProgram::DealDealt()
 void CZelProgram::SuitNamed(int seat, int)
 {
     if (m_doc->Seat(seat).bComputer)
-        QApplication::beep();
+        Beep();
 }
 
-void CZelProgram::IllegalPlay(int, const CCard&) { QApplication::beep(); }
+void CZelProgram::IllegalPlay(int, const CCard&) { Beep(); }
+
+void CZelProgram::Beep()
+{
+    QApplication::beep();
+    emit Beeped();
+}
 
 void CZelProgram::UpdateCommandStates()
 {

@@ -7,6 +7,7 @@
 #include "engine/AppState.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
+#include "table/TableAccessible.h"
 #include "table/ZelView.h"
 
 #include <QObject>
@@ -96,6 +97,8 @@ protected:
 signals:
     // The main window has closed and the program has ended.
     void Finished();
+    // Every beep the program sounds, as it sounds.
+    void Beeped();
 
 private:
     void ShowStatistics();
@@ -117,6 +120,7 @@ private:
     void ChoosePlayers();
     // The main window's
     void ShowHelp(const QString& page);
+    void Beep();
 
     CAppState m_app;
     std::unique_ptr<CSettingsStore> m_store;
@@ -130,10 +134,11 @@ private:
     CZelView* m_view = nullptr; // owned by the main window
     CMatchKeeper m_keeper;
     std::unique_ptr<CZelDoc> m_doc;
-    // The frame, the status bar, the view and the keeper hear the game, in
-    // that order.
+    // The frame, the status bar, the view, what assistive technology reads
+    // and the keeper hear the game, in that order.
     CGameEventList m_events;
     std::unique_ptr<CStatusPanes> m_panes;
+    std::unique_ptr<TableAccessible::CAnnouncer> m_announcer;
     bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;

@@ -5,6 +5,7 @@
 #include "table/PaintResources.h"
 #include "table/Painter.h"
 #include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -129,6 +130,7 @@ void SetUpList(QListWidget* list, QColor table)
     for (int i = 0; i < CCardBackDlg::kBackCount; ++i) {
         auto* item = new QListWidgetItem(list);
         item->setData(Qt::UserRole, IDB_FIRST_BACK + i);
+        item->setData(Qt::AccessibleTextRole, QString::fromStdString(LoadString(IDS_BACK_NAME0 + i)));
     }
 }
 
@@ -145,6 +147,7 @@ CCardBackDlg::CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* p
 {
     BuildTemplate(IDD_CARD_BACK, this);
     m_list = FindControl<QListWidget>(this, IDC_LIST);
+    m_list->setAccessibleName(windowTitle());
     m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res), m_list));
     SetUpList(m_list, res.TableColor());
     if (curBackId >= 0 && curBackId < kBackCount)

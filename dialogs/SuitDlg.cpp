@@ -5,6 +5,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
 #include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -48,6 +49,7 @@ CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
         CImageButton* button = FindControl<CImageButton>(this, IDC_FIRST_SUIT + static_cast<int>(place));
         button->SetImages(ImagesFor(button->text(), devicePixelRatioF()));
         connect(button, &CImageButton::clicked, this, [this, place] { Choose(kSuitOfPlace[place]); });
+        button->setAccessibleName(QString::fromStdString(LoadString(IDS_SUIT_NAME0 + kSuitOfPlace[place])));
         m_buttons[place] = button;
     }
     // The row of buttons touching edge to edge, one pixel more each way,
@@ -82,13 +84,38 @@ void CSuitDlg::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
+        event->accept();
+        return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // The focused suit, as the space bar would; never none.
+        for (CImageButton* button : m_buttons)
+            if (button->hasFocus())
+                button->click();
         event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        MoveFocus(-1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        MoveFocus(1);
         return;
     default:
         QDialog::keyPressEvent(event);
     }
+}
+
+// The arrows go round the four buttons.
+void CSuitDlg::MoveFocus(int by)
+{
+    const int count = static_cast<int>(m_buttons.size());
+    int place = 0;
+    for (int i = 0; i < count; ++i)
+        if (m_buttons[static_cast<size_t>(i)]->hasFocus())
+            place = i;
+    m_buttons[static_cast<size_t>((place + by + count) % count)]->setFocus(Qt::TabFocusReason);
 }
 
 void CSuitDlg::closeEvent(QCloseEvent* event)

@@ -26,6 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void MoveFocus(int by);
     void Choose(int suit);
 
     std::array<CImageButton*, 4> m_buttons{};

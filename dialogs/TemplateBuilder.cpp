@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 
 #include <map>
@@ -112,11 +113,10 @@ QWidget* MakeControl(const CDialogControl& c, QWidget* host)
     }
     case ControlKind::CheckBox:
         return new QCheckBox(text, host);
-    case ControlKind::Radio: {
-        auto* radio = new QRadioButton(text, host);
-        radio->setAutoExclusive(false); // the radio group below makes them exclusive
-        return radio;
-    }
+    case ControlKind::Radio:
+        // Left auto-exclusive, so that it is read as a radio button; the
+        // radio group below decides which buttons exclude each other.
+        return new QRadioButton(text, host);
     case ControlKind::GroupBox:
         return new CMnemonicGroupBox(text, host);
     case ControlKind::Button: {
@@ -166,6 +166,14 @@ bool HasMnemonic(const QString& text)
     return false;
 }
 
+// A text as a screen reader should say it: without a mnemonic's "(&S)"
+// (the Japanese way of marking it), and without the "&" of any other.
+QString SpokenText(const QString& text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\(&[^&]\\)"));
+    return StripMnemonics(QString(text).remove(bracketed));
+}
+
 // The next control after index that can take the focus, for mnemonics.
 QWidget* NextFocusable(const CDialogTemplate& tmpl, const std::vector<QWidget*>& widgets, size_t index)
 {
@@ -181,6 +189,9 @@ void ConnectMnemonics(const CDialogTemplate& tmpl, const std::vector<QWidget*>& 
         QWidget* target = NextFocusable(tmpl, widgets, i);
         if (auto* box = dynamic_cast<CMnemonicGroupBox*>(widgets[i])) {
             box->Target = target;
+            // A control that has no text of its own is read by its box's title.
+            if (target && target->accessibleName().isEmpty() && !qobject_cast<QAbstractButton*>(target))
+                target->setAccessibleName(SpokenText(box->title()));
         } else if (auto* label = qobject_cast<QLabel*>(widgets[i]);
                    label && tmpl.Controls[i].Kind == ControlKind::Label) {
             if (HasMnemonic(label->text()) && target)

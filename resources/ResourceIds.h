@@ -31,6 +31,31 @@ enum StringId {
     IDS_STATS_OPPONENTS = 61727,
     IDS_STATS_RUNNING = 61728,
 
+    // What assistive technology reads of the table and the dialogs.
+    IDS_SUIT_NAME0 = 57480,   // 57480 to 57483: クラブ, ダイヤ, ハート, スペード
+    IDS_CARD_NAME = 57484,    // "%1の%2": suit, rank
+    IDS_TABLE = 57485,
+    IDS_CENTRE_TOP = 57486,   // "場札 %1"
+    IDS_CENTRE_EMPTY = 57487,
+    IDS_SUIT_IN_PLAY = 57488, // "マーク %1"
+    IDS_NO_SUIT = 57489,
+    IDS_DECK_COUNT = 57490,   // "山札 %1枚"
+    IDS_SEAT_COUNTS = 57491,  // "手札 %1枚、伏せ札 %2枚"
+    IDS_LEGAL = 57492,
+    IDS_ILLEGAL = 57493,
+    IDS_HINT_PLAY = 57494,
+    IDS_HINT_DISCARD = 57495,
+    IDS_PLAYED = 57496,       // "%1が%2を出しました"
+    IDS_PUT_DOWN = 57497,     // "%1がカードを伏せました"
+    IDS_NAMED_SUIT = 57498,   // "%1がマークを%2にしました"
+    IDS_DEAL_OVER = 57499,    // "%1回目が終わりました"
+    IDS_BACK_NAME0 = 57500,   // 57500 to 57511, one name a card back
+    IDS_RANK_ACE = 57512,
+    IDS_RANK_JACK = 57513,    // 57513 to 57515: J, Q, K
+    IDS_RANK_QUEEN = 57514,
+    IDS_RANK_KING = 57515,
+    IDS_LIST_SEPARATOR = 57516, // between the things said of one card
+
     // The settings store's sections and value names.
     IDS_SEC_PLAYERS = 57393,
     IDS_SEC_VIEW = 57394,

@@ -5,11 +5,14 @@
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "table/TableAccessible.h"
+#include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -24,6 +27,9 @@ CZelView::CZelView(CViewHost& host) : m_host(host)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
+    // The keys play as the mouse does: the table takes the focus.
+    setFocusPolicy(Qt::StrongFocus);
+    TableAccessible::Install();
 }
 
 // --- Painting -------------------------------------------------------------
@@ -83,6 +89,11 @@ void CZelView::paintEvent(QPaintEvent* event)
     const QRegion beyond = event->region() - QRegion(QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize()));
     for (const QRect& r : beyond)
         painter.fillRect(r, m_host.Images().TableColor());
+    const Marks marks = CurrentMarks();
+    PaintMarks(painter, marks);
+    painter.end();
+    if (marks != m_marksShown)
+        RefreshMarks();
 }
 
 // Erases what was invalidated to the table colour and paints the table
@@ -232,6 +243,128 @@ void CZelView::MoveAttempt(QPoint at, int toCentre)
     CCard* card = seat.Hand.HitTest({at.x(), at.y()});
     m_doc->PlayCard(card, toCentre);
     m_host.AfterEvent();
+    RefreshMarks();
+}
+
+// --- Keyboard -------------------------------------------------------------
+
+void CZelView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    TakeFocus();
+}
+
+// As for clicks: only on the human's turn during a deal, and never while a
+// step runs or a card glides.
+CPlayer* CZelView::HumanToMove() const
+{
+    if (!m_doc || !m_host.State().bPlaying || m_doc->InStep() || m_gliding)
+        return nullptr;
+    CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
+    return seat.bComputer ? nullptr : &seat;
+}
+
+void CZelView::TakeFocus()
+{
+    // Without a window manager nothing gives the window its keyboard, on
+    // opening or when a dialog over it closes.
+    if (window()->isVisible() && !window()->isMinimized())
+        window()->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+int CZelView::SelectedIndex() const
+{
+    const CPlayer* human = HumanToMove();
+    return human ? m_selection.Index(human->Hand) : -1;
+}
+
+void CZelView::keyPressEvent(QKeyEvent* event)
+{
+    CPlayer* human = HumanToMove();
+    if (!human) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left: m_selection.Step(human->Hand, -1); break;
+    case Qt::Key_Right: m_selection.Step(human->Hand, 1); break;
+    case Qt::Key_Home: m_selection.SelectFirst(human->Hand); break;
+    case Qt::Key_End: m_selection.SelectLast(human->Hand); break;
+    case Qt::Key_Up:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: KeyMove(1); return;
+    case Qt::Key_Down: KeyMove(0); return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    RefreshMarks();
+}
+
+// The selected card, as a left (face up) or right (face down) click on it.
+void CZelView::KeyMove(int toCentre)
+{
+    CCard* card = m_selection.Selected(HumanToMove()->Hand);
+    if (!card)
+        return;
+    m_doc->PlayCard(card, toCentre);
+    m_host.AfterEvent();
+    RefreshMarks();
+}
+
+CZelView::Marks CZelView::CurrentMarks() const
+{
+    Marks marks;
+    if (!m_doc || !m_host.State().bPlaying)
+        return marks;
+    const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
+    if (mover.bActive)
+        marks.turn = TableMarks::TurnMarkerRect(mover);
+    marks.selected = SelectedIndex();
+    if (marks.selected >= 0)
+        marks.selection = TableMarks::VisibleCardRect(mover.Hand, marks.selected);
+    return marks;
+}
+
+void CZelView::PaintMarks(QPainter& painter, const Marks& marks) const
+{
+    const QColor table = m_host.Images().TableColor();
+    if (!marks.turn.isNull())
+        TableMarks::DrawTurnMarker(painter, m_doc->Seat(m_doc->CurSeat), table);
+    if (marks.selected >= 0)
+        TableMarks::DrawSelectionFrame(painter, marks.selection, table);
+}
+
+void CZelView::RefreshMarks()
+{
+    const Marks now = CurrentMarks();
+    if (now == m_marksShown)
+        return;
+    const auto covers = [](const Marks& m) {
+        QRegion r(m.turn);
+        if (m.selected >= 0)
+            r += TableMarks::SelectionFrameRect(m.selection);
+        return r;
+    };
+    update(covers(m_marksShown) + covers(now));
+    const bool moved = now.selected != m_marksShown.selected || now.selection != m_marksShown.selection;
+    m_marksShown = now;
+    if (moved)
+        TableAccessible::SelectionMoved(*this, now.selected);
+}
+
+void CZelView::RefreshMarksAfterStep()
+{
+    RefreshMarks();
+    QMetaObject::invokeMethod(this, &CZelView::RefreshMarks, Qt::QueuedConnection);
+}
+
+void CZelView::FollowHand(const CCardPile& pile)
+{
+    if (!m_doc || &pile != &m_doc->Human().Hand)
+        return;
+    m_selection.Follow(pile);
+    RefreshMarksAfterStep();
 }
 
 // --- Paste ----------------------------------------------------------------
@@ -258,6 +391,7 @@ void CZelView::Paste()
 int CZelView::RunModal(QDialog& dialog)
 {
     const int result = dialog.exec();
+    TakeFocus();
     const QRect frame = dialog.frameGeometry();
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
     if (!covered.isEmpty()) {
@@ -291,6 +425,8 @@ void CZelView::DealDealt()
     m_dealGlides = false;
     if (laidOut)
         RepaintNow();
+    // A new hand: the keys start on its leftmost card.
+    m_selection.Reset();
 }
 
 // The pile the card left is painted without it, then the card glides. While
@@ -315,17 +451,33 @@ void CZelView::CardMoving(const CCard& card, const CCardPile& from, const CCardP
 }
 
 // A card that glided is shown where it landed; one that did not is painted
-// there now. A deal laid out at once is painted when it is dealt.
-void CZelView::CardMoved(const CCard&, const CCardPile&, const CCardPile& to)
+// there now. A deal laid out at once is painted when it is dealt. The
+// keyboard's selection follows a card leaving or joining the human's hand.
+void CZelView::CardMoved(const CCard&, const CCardPile& from, const CCardPile& to)
 {
-    if (!m_dealing && !m_glided)
+    if (m_dealing)
+        return;
+    if (!m_glided)
         DrawPile(to, false);
+    FollowHand(from);
+    FollowHand(to);
 }
 
-void CZelView::HandChanged(int seat, HandChange)
+// The keyboard's selection stays on its card through sorting and goes to a
+// new hint mark.
+void CZelView::HandChanged(int seat, HandChange change)
 {
     if (!m_dealing || m_dealGlides)
         DrawPile(m_doc->Seat(seat).Hand, false);
+    if (m_dealing || seat != kHumanSeat)
+        return;
+    const CCardPile& hand = m_doc->Human().Hand;
+    switch (change) {
+    case HandChange::HintShown: m_selection.HintShown(hand); break;
+    case HandChange::HintCleared: m_selection.HintGone(); break;
+    case HandChange::Sorted: m_selection.Follow(hand); break;
+    }
+    RefreshMarksAfterStep();
 }
 
 void CZelView::OwnPileLaidOut(int seat, const CRect& before)
@@ -333,7 +485,16 @@ void CZelView::OwnPileLaidOut(int seat, const CRect& before)
     InvalidateRect(before.United(m_doc->Seat(seat).OwnPile.GetPileRect(false)));
 }
 
-void CZelView::TurnBegins(int, unsigned) { DrawSuitIndicator(); }
+// The turn bar moves on; on the human's turn the selection shows once the
+// step that passed the turn has returned, and the advisor's next mark is
+// new advice.
+void CZelView::TurnBegins(int seat, unsigned)
+{
+    DrawSuitIndicator();
+    if (seat == kHumanSeat)
+        m_selection.HintGone();
+    RefreshMarksAfterStep();
+}
 
 // The suit the player has just named shows at once, before the drawn card
 // glides over the indicator; a computer's shows when the next turn begins.
@@ -344,4 +505,8 @@ void CZelView::SuitNamed(int seat, int)
 }
 
 // The penalty cards are shown face up, the human's row narrowed.
-void CZelView::DealEnded(unsigned) { UpdateAllViews(); }
+void CZelView::DealEnded(unsigned)
+{
+    UpdateAllViews();
+    RefreshMarks();
+}

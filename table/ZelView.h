@@ -4,6 +4,7 @@
 #include "engine/AppState.h"
 #include "engine/GameEvents.h"
 #include "table/ClipboardPicture.h"
+#include "table/HandSelection.h"
 
 #include <QImage>
 #include <QRegion>
@@ -12,6 +13,7 @@
 #include <string>
 
 class CPaintResources;
+class CPlayer;
 class CZelDoc;
 class QDialog;
 
@@ -39,6 +41,7 @@ public:
     explicit CZelView(CViewHost& host);
 
     void SetDocument(CZelDoc* doc) { m_doc = doc; }
+    const CZelDoc* Document() const { return m_doc; }
     // Paste: enabled while back 11 is chosen and the clipboard holds a
     // picture.
     bool CanPaste();
@@ -51,6 +54,11 @@ public:
     int RunModal(QDialog& dialog);
     // A card is gliding: the window answers paints but takes no input.
     bool Gliding() const { return m_gliding; }
+    // The keyboard's card in the human's hand while the human is to move,
+    // else -1.
+    int SelectedIndex() const;
+    // The keyboard comes to the table: on opening and after every dialog.
+    void TakeFocus();
 
     // Painting, on the surface, shown at once.
     void DrawPile(const CCardPile& pile, bool includeNext);
@@ -91,12 +99,33 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void MoveAttempt(QPoint at, int toCentre);
     void PaintDirty();
     void ShowNow(const QRect& rect);
     void ApplySize();
+    // The human's seat while the keys and clicks may move, else none.
+    CPlayer* HumanToMove() const;
+    void KeyMove(int toCentre);
+    // Where the selection frame and the turn bar belong now.
+    struct Marks {
+        QRect selection; // the visible part of the selected card
+        QRect turn;
+        int selected = -1;
+        bool operator==(const Marks&) const = default;
+    };
+    Marks CurrentMarks() const;
+    void PaintMarks(QPainter& painter, const Marks& marks) const;
+    // Has the marks repainted where they were and where they now belong.
+    void RefreshMarks();
+    // The same now and once the running step has returned: the selection
+    // shows only when the keys may move.
+    void RefreshMarksAfterStep();
+    // The keyboard's selection hears of a change to the human's hand.
+    void FollowHand(const CCardPile& pile);
     void FitSurface();
 
     CViewHost& m_host;
@@ -109,4 +138,6 @@ private:
     bool m_dealGlides = false;  // the deal being dealt is dealt card by card
     bool m_glided = false;      // the card moving now was shown gliding
     CClipboardPicture m_clipboard;
+    CHandSelection m_selection; // told of every change to the human's hand
+    Marks m_marksShown;
 };

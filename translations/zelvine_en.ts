@@ -96,6 +96,191 @@ Play again?</translation>
         <translation>Please enter no more than %1 characters.</translation>
     </message>
     <message>
+        <source>クラブ</source>
+        <comment>57480</comment>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>ダイヤ</source>
+        <comment>57481</comment>
+        <translation>Diamonds</translation>
+    </message>
+    <message>
+        <source>ハート</source>
+        <comment>57482</comment>
+        <translation>Hearts</translation>
+    </message>
+    <message>
+        <source>スペード</source>
+        <comment>57483</comment>
+        <translation>Spades</translation>
+    </message>
+    <message>
+        <source>%1の%2</source>
+        <comment>57484</comment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>テーブル</source>
+        <comment>57485</comment>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>場札 %1</source>
+        <comment>57486</comment>
+        <translation>Centre pile: %1</translation>
+    </message>
+    <message>
+        <source>場札なし</source>
+        <comment>57487</comment>
+        <translation>Centre pile empty</translation>
+    </message>
+    <message>
+        <source>マーク %1</source>
+        <comment>57488</comment>
+        <translation>Suit in play: %1</translation>
+    </message>
+    <message>
+        <source>マークなし</source>
+        <comment>57489</comment>
+        <translation>No suit in play</translation>
+    </message>
+    <message>
+        <source>山札 %1枚</source>
+        <comment>57490</comment>
+        <translation>Deck: %1 cards</translation>
+    </message>
+    <message>
+        <source>手札 %1枚、伏せ札 %2枚</source>
+        <comment>57491</comment>
+        <translation>Hand: %1 cards, own pile: %2 cards</translation>
+    </message>
+    <message>
+        <source>出せる</source>
+        <comment>57492</comment>
+        <translation>Playable</translation>
+    </message>
+    <message>
+        <source>出せない</source>
+        <comment>57493</comment>
+        <translation>Not playable</translation>
+    </message>
+    <message>
+        <source>ヒント: 出す</source>
+        <comment>57494</comment>
+        <translation>Hint: play</translation>
+    </message>
+    <message>
+        <source>ヒント: 伏せる</source>
+        <comment>57495</comment>
+        <translation>Hint: put down</translation>
+    </message>
+    <message>
+        <source>%1が%2を出しました</source>
+        <comment>57496</comment>
+        <translation>%1 played %2</translation>
+    </message>
+    <message>
+        <source>%1がカードを伏せました</source>
+        <comment>57497</comment>
+        <translation>%1 put a card face down</translation>
+    </message>
+    <message>
+        <source>%1がマークを%2にしました</source>
+        <comment>57498</comment>
+        <translation>%1 named %2</translation>
+    </message>
+    <message>
+        <source>%1回目が終わりました</source>
+        <comment>57499</comment>
+        <translation>Deal %1 is over</translation>
+    </message>
+    <message>
+        <source>格子</source>
+        <comment>57500</comment>
+        <translation>Lattice</translation>
+    </message>
+    <message>
+        <source>アーガイル</source>
+        <comment>57501</comment>
+        <translation>Argyle</translation>
+    </message>
+    <message>
+        <source>水玉</source>
+        <comment>57502</comment>
+        <translation>Polka dots</translation>
+    </message>
+    <message>
+        <source>夜空</source>
+        <comment>57503</comment>
+        <translation>Night sky</translation>
+    </message>
+    <message>
+        <source>額縁</source>
+        <comment>57504</comment>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>波</source>
+        <comment>57505</comment>
+        <translation>Waves</translation>
+    </message>
+    <message>
+        <source>うろこ</source>
+        <comment>57506</comment>
+        <translation>Scales</translation>
+    </message>
+    <message>
+        <source>タータン</source>
+        <comment>57507</comment>
+        <translation>Tartan</translation>
+    </message>
+    <message>
+        <source>放射</source>
+        <comment>57508</comment>
+        <translation>Sunburst</translation>
+    </message>
+    <message>
+        <source>桜</source>
+        <comment>57509</comment>
+        <translation>Cherry blossom</translation>
+    </message>
+    <message>
+        <source>山形</source>
+        <comment>57510</comment>
+        <translation>Chevrons</translation>
+    </message>
+    <message>
+        <source>貼り付け用</source>
+        <comment>57511</comment>
+        <translation>Your own picture</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <comment>57512</comment>
+        <translation>Ace</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <comment>57513</comment>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <comment>57514</comment>
+        <translation>Queen</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>57515</comment>
+        <translation>King</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <comment>57516</comment>
+        <translation>, </translation>
+    </message>
+    <message>
         <source>これまでの成績をすべて消去しますか？</source>
         <comment>61717</comment>
         <translation>Clear the whole record so far?</translation>

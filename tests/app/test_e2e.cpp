@@ -232,6 +232,9 @@ struct EndToEnd : EndToEndBase, ::testing::WithParamInterface<CLanguageCase> {};
 // Several runs of the program on one home folder.
 struct EndToEndAcrossStarts : EndToEndBase {};
 
+// The program played from the keyboard.
+struct EndToEndWithKeys : EndToEndBase {};
+
 // The small screen of a netbook, managed by openbox.
 struct EndToEndUnderAWindowManager : EndToEndBase {
     void SetUp() override
@@ -270,6 +273,33 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     EXPECT_EQ(stored.value("View/ThinkingTime").toInt(), 1);
     EXPECT_EQ(stored.value("Players/Player4").toString(), QString::fromUtf8(language.humanName));
     EXPECT_FALSE(stored.value("Bars/State").toString().isEmpty());
+}
+
+// The keyboard alone, from the start: F2, then Down puts the selected card
+// face down on every turn of the human's until the deal is scored.
+TEST_F(EndToEndWithKeys, PlaysAWholeDealWithTheDownKeyAlone)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nThinkingTime=1\nAnimationSpeed=0\n"));
+    QProcess game;
+    const std::optional<QString> window = StartGame(game, {{"LANG", "C"}});
+    ASSERT_TRUE(window);
+    const QRect frame = Geometry(*window);
+
+    Tool({"key", "--window", *window, "F2"});
+    std::optional<QString> scores;
+    for (int press = 0; press < 400 && !scores; ++press) {
+        Tool({"key", "Down"});
+        QThread::msleep(100);
+        scores = FindWindow("得点");
+    }
+    ASSERT_TRUE(scores) << "the deal never ended";
+    Tool({"key", "Return"});
+    QElapsedTimer waited;
+    waited.start();
+    while (FindWindow("得点") && waited.elapsed() < 5000)
+        QThread::msleep(50);
+    EXPECT_FALSE(FindWindow("得点")) << "the score table did not close with Return";
+    ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
 }
 
 // The match survives the end of the program: the second deal comes back.

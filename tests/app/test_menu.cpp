@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,6 +77,17 @@ QMenu* FindMenu(QMenuBar& bar, const std::string& path)
     return menu;
 }
 
+// What a menu shows for an item: its text, and after a tab its key.
+class CShownMenu : public QMenu {
+public:
+    std::string Shown(QAction* action)
+    {
+        QStyleOptionMenuItem option;
+        initStyleOption(&option, action);
+        return option.text.toStdString();
+    }
+};
+
 struct MenuBarTest : ::testing::Test {
     QWidget owner;
     QMenuBar bar;
@@ -95,7 +107,12 @@ TEST_F(MenuBarTest, EveryItemHasItsTextPromptTipAndKeys)
         QAction* action = actions.at(item.id);
         EXPECT_TRUE(menu->actions().contains(action));
         EXPECT_EQ(action->data().toInt(), item.id);
-        EXPECT_EQ(action->text().toStdString(), item.text);
+        // Read by its name alone; the key text is shown beside it.
+        const std::string text = item.text;
+        EXPECT_EQ(action->text().toStdString(), text.substr(0, text.find('\t')));
+        CShownMenu shown;
+        shown.addAction(action);
+        EXPECT_EQ(shown.Shown(action), text);
         EXPECT_EQ(action->statusTip().toStdString(), item.prompt);
         if (*item.tip) {
             EXPECT_EQ(action->toolTip().toStdString(), item.tip);

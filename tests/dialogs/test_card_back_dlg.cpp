@@ -139,3 +139,19 @@ TEST(CardBackDlg, DoubleClickAcceptsOkTakesTheSelectionCancelNothing)
         EXPECT_EQ(dlg.ChosenIndex(), -1);
     }
 }
+
+// Each back is read by its name, the list by the dialog's caption.
+TEST(CardBackDlg, ListAndBacksCarryNames)
+{
+    CCardBackDlg dlg(Resources(kWhite), 0);
+    QListWidget* list = dlg.List();
+    EXPECT_EQ(list->accessibleName(), "カード裏模様の選択");
+    ASSERT_EQ(list->count(), 12);
+    QStringList names;
+    for (int row = 0; row < list->count(); ++row)
+        names << list->item(row)->data(Qt::AccessibleTextRole).toString();
+    EXPECT_EQ(names.front(), "格子");
+    EXPECT_EQ(names.back(), "貼り付け用");
+    EXPECT_EQ(names.removeDuplicates(), 0);
+    EXPECT_FALSE(names.contains(QString()));
+}

@@ -79,6 +79,39 @@ TEST_F(SuitDlgTest, TabMovesOnAndSpaceChoosesTheFocusedSuit)
     }
 }
 
+// The arrows go round the row either way; Return or Enter choose as Space.
+TEST_F(SuitDlgTest, ArrowsMoveTheFocusAndReturnChoosesTheFocusedSuit)
+{
+    struct Case {
+        std::vector<Qt::Key> moves;
+        Qt::Key choose;
+        int suit;
+    };
+    const Case cases[] = {
+        {{Qt::Key_Right}, Qt::Key_Return, SUIT_HEARTS},
+        {{Qt::Key_Down, Qt::Key_Down}, Qt::Key_Enter, SUIT_DIAMONDS},
+        {{Qt::Key_Left}, Qt::Key_Return, SUIT_CLUBS}, // from the spade round to the club
+        {{Qt::Key_Right, Qt::Key_Up}, Qt::Key_Space, SUIT_SPADES},
+        {{Qt::Key_Tab, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right}, Qt::Key_Return, SUIT_SPADES},
+    };
+    for (const Case& c : cases) {
+        CSuitDlg chooser;
+        ASSERT_TRUE(ShowActive(chooser));
+        for (Qt::Key key : c.moves)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), c.choose);
+        EXPECT_FALSE(chooser.isVisible()) << c.suit;
+        EXPECT_EQ(chooser.ChosenSuit(), c.suit);
+    }
+}
+
+TEST_F(SuitDlgTest, ButtonsAreReadByTheirSuitsName)
+{
+    const char* names[] = {"スペード", "ハート", "ダイヤ", "クラブ"};
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(Button(1019 + place)->accessibleName(), names[place]);
+}
+
 TEST_F(SuitDlgTest, ClickingAButtonChoosesItsSuit)
 {
     QTest::mouseClick(Button(1020), Qt::LeftButton);
@@ -89,8 +122,13 @@ TEST_F(SuitDlgTest, ClickingAButtonChoosesItsSuit)
 TEST_F(SuitDlgTest, NeverClosesWithoutASuit)
 {
     EXPECT_EQ(dlg.ChosenSuit(), -1);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-        QTest::keyClick(QApplication::focusWidget(), key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(dlg.isVisible());
+    // Return and Enter choose the focused suit; with the focus elsewhere
+    // they close nothing.
+    dlg.setFocus();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(&dlg, key);
         EXPECT_TRUE(dlg.isVisible()) << key;
     }
     EXPECT_FALSE(dlg.close());

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSlider>
+#include <QAccessible>
 
 #include <gtest/gtest.h>
 
@@ -151,4 +153,40 @@ TEST(TemplateBuilder, TabOrderFollowsTheTemplateAndSkipsStatics)
     const std::vector<QWidget*> expected = {FindControlWidget(&host, 1025), FindControlWidget(&host, 1024),
                                             FindControlWidget(&host, 1), FindControlWidget(&host, 2)};
     EXPECT_EQ(order, expected);
+}
+
+// Screen readers read a radio button as one only while it is
+// auto-exclusive; the group still decides which buttons exclude each other,
+// and the dialogs may still show none chosen.
+TEST(DialogTemplates, RadioButtonsAreReadAsRadioButtonsAndExcludeByGroup)
+{
+    for (int id : {204, 205}) {
+        SCOPED_TRACE(id);
+        QDialog host;
+        BuildTemplate(id, &host);
+        const QList<QRadioButton*> radios = host.findChildren<QRadioButton*>();
+        ASSERT_FALSE(radios.isEmpty());
+        for (QRadioButton* radio : radios) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(radio);
+            ASSERT_NE(iface, nullptr);
+            EXPECT_EQ(iface->role(), QAccessible::RadioButton) << radio->text().toStdString();
+        }
+        QButtonGroup* group = RadioGroup(&host, id == 204 ? 1002 : 1009);
+        ASSERT_NE(group, nullptr);
+        SetRadioIndex(group, -1);
+        EXPECT_EQ(group->checkedButton(), nullptr);
+        radios[1]->click();
+        radios[0]->click();
+        EXPECT_TRUE(radios[0]->isChecked());
+        EXPECT_FALSE(radios[1]->isChecked());
+    }
+}
+
+// A control with no text of its own is read by the title of its box.
+TEST(DialogTemplates, SlidersAreNamedByTheirBoxes)
+{
+    QDialog host;
+    BuildTemplate(230, &host);
+    EXPECT_EQ(FindControl<QSlider>(&host, 1025)->accessibleName(), "動画ｽﾋﾟｰﾄﾞ");
+    EXPECT_EQ(FindControl<QSlider>(&host, 1024)->accessibleName(), "ｺﾝﾋﾟｭｰﾀの思考時間");
 }

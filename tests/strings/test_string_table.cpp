@@ -92,6 +92,12 @@ TEST(StringTable, EveryIdTheProgramNamesHasItsText)
         EXPECT_TRUE(StringTable::Has(IDS_SEAT_LABEL0 + seat)) << seat;
         EXPECT_TRUE(StringTable::Has(IDS_DEFAULT_NAME0 + seat)) << seat;
     }
+    for (int suit = 0; suit < 4; ++suit)
+        EXPECT_TRUE(StringTable::Has(IDS_SUIT_NAME0 + suit)) << suit;
+    for (int back = 0; back <= kCustomBackId; ++back)
+        EXPECT_TRUE(StringTable::Has(IDS_BACK_NAME0 + back)) << back;
+    for (int id : {IDS_RANK_ACE, IDS_RANK_JACK, IDS_RANK_QUEEN, IDS_RANK_KING, IDS_LIST_SEPARATOR})
+        EXPECT_TRUE(StringTable::Has(id)) << id;
     EXPECT_TRUE(StringTable::Has(IDR_MAINFRAME));
     // Every menu item's status-bar prompt.
     const auto items = Ids(ZEL_MENU, "item", "\t");

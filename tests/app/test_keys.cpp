@@ -1,0 +1,395 @@
+#include "ProgramFixture.h"
+
+#include "dialogs/CardBackDlg.h"
+#include "dialogs/ImageButton.h"
+#include "dialogs/ScoreDlg.h"
+#include "dialogs/SuitDlg.h"
+#include "dialogs/TemplateBuilder.h"
+#include "resources/ResourceIds.h"
+#include "table/TableAccessible.h"
+#include "translations/UiLanguage.h"
+
+#include <QAccessible>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSlider>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+struct KeysTest : ProgramFixture {
+    int beeps = 0;
+
+    void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
+    {
+        ProgramFixture::Start(seed, tweak);
+        QObject::connect(program.get(), &CZelProgram::Beeped, program.get(), [this] { ++beeps; });
+    }
+    void Key(Qt::Key key) { QTest::keyClick(View(), key); }
+
+    // The hand as the keys see it: card numbers left to right.
+    std::vector<int> HandNumbers() const
+    {
+        std::vector<int> out;
+        for (const auto& card : Human().Hand)
+            out.push_back(card->Number);
+        return out;
+    }
+    int SelectedNumber() const
+    {
+        const int index = View()->SelectedIndex();
+        return index < 0 ? -1 : Human().Hand.At(index)->Number;
+    }
+
+    // Moves the selection onto the first card the test accepts, with the
+    // keys alone; false when no card of the hand does.
+    template <class Accept> bool SelectWithKeys(Accept accept)
+    {
+        Key(Qt::Key_Home);
+        for (int i = 0; i < Human().Hand.GetCount(); ++i) {
+            if (accept(*Human().Hand.At(View()->SelectedIndex())))
+                return true;
+            Key(Qt::Key_Right);
+        }
+        return false;
+    }
+
+    // Answers the questions of a step with keys only: Return on the suit
+    // chooser's focused button, on the score table and the match-end box.
+    template <class Fn> void AnsweringWithKeys(Fn fn)
+    {
+        QTimer answer;
+        answer.setInterval(20);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && focus->window() == modal ? focus : modal, Qt::Key_Return);
+        });
+        answer.start();
+        fn();
+    }
+};
+
+} // namespace
+
+TEST_F(KeysTest, TheTableHasTheKeyboardOnOpeningAndAfterADialog)
+{
+    Start();
+    ASSERT_TRUE(WaitUntil([this] { return View()->hasFocus(); }));
+    AnsweringModals([this] { program->OnCommand(ID_GAME_SCORE); });
+    EXPECT_TRUE(WaitUntil([this] { return View()->hasFocus(); }));
+}
+
+TEST_F(KeysTest, AWholeDealIsPlayedWithKeysOnly)
+{
+    Start(11);
+    std::vector<QString> told;
+    TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+        if (kind == QAccessible::DescriptionChanged && about == QAccessible::queryAccessibleInterface(View()))
+            told.push_back(View()->accessibleDescription());
+    });
+    QTest::keyClick(View(), Qt::Key_F2);
+    ASSERT_TRUE(App().bPlaying);
+    int humanMoves = 0;
+    AnsweringWithKeys([&] {
+        while (App().DealNo == 1) {
+            if (!WaitUntil([this] {
+                    return App().DealNo != 1 || (Doc().CurSeat == kHumanSeat && !Doc().InStep() &&
+                                                 !QApplication::activeModalWidget() && App().bPlaying);
+                }))
+                FAIL() << "the deal stopped at move " << Doc().MoveNo;
+            if (App().DealNo != 1)
+                break;
+            const unsigned move = Doc().MoveNo;
+            const bool legal = SelectWithKeys([this](const CCard& c) { return Doc().IsLegalPlay(c); });
+            // Up plays face up, Return and Space too; Down puts face down.
+            const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Return, Qt::Key_Space};
+            Key(legal ? keys[humanMoves % 3] : Qt::Key_Down);
+            ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != move || App().DealNo != 1; })) << "the key played nothing";
+            ++humanMoves;
+        }
+    });
+    EXPECT_EQ(App().DealNo, 2u);
+    EXPECT_GE(humanMoves, 52 / 4);
+    TableAccessible::TapEvents({});
+    // What was told: every move, a suit named right after the card that
+    // named it, and the deal's end.
+    EXPECT_EQ(std::count(told.begin(), told.end(), "1回目が終わりました"), 1);
+    int moves = 0;
+    for (size_t i = 0; i < told.size(); ++i) {
+        if (told[i].contains("を出しました") || told[i].contains("を伏せました"))
+            ++moves;
+        if (told[i].contains("がマークを")) {
+            ASSERT_GT(i, 0u);
+            EXPECT_TRUE(told[i - 1].contains("を出しました")) << told[i - 1].toStdString();
+            EXPECT_EQ(told[i].section("が", 0, 0), told[i - 1].section("が", 0, 0));
+        }
+    }
+    EXPECT_EQ(moves, kCardCount); // the whole pack is played or put down
+}
+
+TEST_F(KeysTest, KeysDoNothingBeforeStartAndOnAComputersTurn)
+{
+    Start(7, [](CMemorySettings& s) { s.WriteInt("View", "ThinkingTime", 10); });
+    const auto still = [this] {
+        const std::vector<int> hand = HandNumbers();
+        const unsigned move = Doc().MoveNo;
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_Space, Qt::Key_Right, Qt::Key_End})
+            Key(key);
+        EXPECT_EQ(HandNumbers(), hand);
+        EXPECT_EQ(Doc().MoveNo, move);
+        EXPECT_EQ(View()->SelectedIndex(), -1);
+    };
+    ASSERT_FALSE(App().bPlaying);
+    still();
+    QTest::keyClick(View(), Qt::Key_F2);
+    if (Doc().CurSeat == kHumanSeat) {
+        Key(Qt::Key_Down);
+        ASSERT_NE(Doc().CurSeat, kHumanSeat);
+    }
+    still();
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(KeysTest, TheSelectionFollowsItsCardThroughSortingAndDraws)
+{
+    Start(7, [](CMemorySettings& s) {
+        s.WriteInt("View", "bSort", 0);
+        s.WriteInt("View", "Advise", 0);
+    });
+    QTest::keyClick(View(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    EXPECT_EQ(View()->SelectedIndex(), 0); // leftmost, the hint being off
+    Key(Qt::Key_End);
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Left);
+    ASSERT_EQ(View()->SelectedIndex(), 2);
+    const int chosen = SelectedNumber();
+    program->OnCommand(ID_VIEW_SORT);
+    EXPECT_EQ(SelectedNumber(), chosen);
+    // Put down the second card: it has gone and a card is drawn and sorted
+    // in; the selection is on the card that lay on its right.
+    Key(Qt::Key_Home);
+    Key(Qt::Key_Right);
+    const int gone = SelectedNumber();
+    const int neighbour = Human().Hand.At(2)->Number;
+    Key(Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const std::vector<int> hand = HandNumbers();
+    EXPECT_EQ(std::count(hand.begin(), hand.end(), gone), 0);
+    EXPECT_EQ(SelectedNumber(), neighbour);
+}
+
+TEST_F(KeysTest, AnIllegalUpBeepsAndPlaysNothing)
+{
+    Start(3);
+    QTest::keyClick(View(), Qt::Key_F2);
+    bool tried = false;
+    AnsweringModals([&] {
+        for (int turn = 0; turn < 12 && !tried; ++turn) {
+            ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+            if (SelectWithKeys([this](const CCard& c) { return !Doc().IsLegalPlay(c); })) {
+                const std::vector<int> hand = HandNumbers();
+                const unsigned move = Doc().MoveNo;
+                const int before = beeps;
+                Key(Qt::Key_Up);
+                EXPECT_EQ(beeps, before + 1);
+                EXPECT_EQ(HandNumbers(), hand);
+                EXPECT_EQ(Doc().MoveNo, move);
+                EXPECT_EQ(Doc().CurSeat, kHumanSeat);
+                tried = true;
+            } else {
+                Key(Qt::Key_Down);
+            }
+        }
+    });
+    EXPECT_TRUE(tried) << "no illegal card came to the hand";
+}
+
+// --- What assistive technology reads ---------------------------------------
+
+namespace {
+
+std::vector<QString> ChildNames(QAccessibleInterface* table, QAccessible::Role role)
+{
+    std::vector<QString> names;
+    for (int i = 0; i < table->childCount(); ++i)
+        if (QAccessibleInterface* child = table->child(i); child && child->role() == role)
+            names.push_back(child->text(QAccessible::Name));
+    return names;
+}
+
+std::vector<QString> HandNames(const CPlayer& human)
+{
+    std::vector<QString> names;
+    for (const auto& card : human.Hand)
+        names.push_back(TableAccessible::CardName(*card));
+    return names;
+}
+
+} // namespace
+
+TEST(TableAccessibleNames, CardsAndSuitsInWords)
+{
+    const CCard ten(3 * 13 + 9, 0), ace(2 * 13 + 0, 0), king(0 * 13 + 12, 0), jack(1 * 13 + 10, 0);
+    EXPECT_EQ(TableAccessible::CardName(ten), "スペードの10");
+    EXPECT_EQ(TableAccessible::CardName(ace), "ハートのA");
+    EXPECT_EQ(TableAccessible::CardName(king), "クラブのK");
+    EXPECT_EQ(TableAccessible::CardName(jack), "ダイヤのJ");
+}
+
+TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
+{
+    Start();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "テーブル");
+    EXPECT_EQ(ChildNames(table, QAccessible::ListItem), HandNames(Human()));
+    const std::vector<QString> texts = ChildNames(table, QAccessible::StaticText);
+    EXPECT_EQ(texts, (std::vector<QString>{"場札なし", "マークなし", "山札 32枚"}))
+        << texts.size();
+
+    std::vector<std::pair<QAccessible::Event, QString>> seen;
+    TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+        seen.emplace_back(kind, about->text(QAccessible::Name));
+    });
+    QTest::keyClick(View(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    // The hand's cards say whether they may be played; the seat to move is named so.
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child->role() == QAccessible::ListItem) {
+            EXPECT_FALSE(child->text(QAccessible::Description).isEmpty()) << i;
+        }
+        if (child->role() == QAccessible::Grouping) {
+            EXPECT_EQ(child->text(QAccessible::Name).endsWith("の番"), child->state().active) << i;
+        }
+    }
+    EXPECT_TRUE(table->focusChild() && table->focusChild()->role() == QAccessible::ListItem);
+    const std::vector<QString> before = ChildNames(table, QAccessible::ListItem);
+    const QString played = TableAccessible::CardName(*Human().Hand.At(View()->SelectedIndex()));
+    seen.clear();
+    QTest::keyClick(View(), Qt::Key_Down);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    // The selection is told once the step that passed the turn has returned.
+    WaitUntil([&] {
+        return std::any_of(seen.begin(), seen.end(), [](const auto& e) { return e.first == QAccessible::Focus; });
+    }, 2000);
+    TableAccessible::TapEvents({});
+    // The turn came back to the human: the description says so.
+    EXPECT_TRUE(View()->accessibleDescription().endsWith("の番"));
+
+    const std::vector<QString> after = ChildNames(table, QAccessible::ListItem);
+    EXPECT_EQ(after, HandNames(Human()));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(std::count(after.begin(), after.end(), played), 0);
+    // The move was told, the turn passing too, and the hand's change.
+    std::set<QAccessible::Event> kinds;
+    for (const auto& [kind, name] : seen)
+        kinds.insert(kind);
+    EXPECT_TRUE(kinds.count(QAccessible::DescriptionChanged));
+    EXPECT_TRUE(kinds.count(QAccessible::NameChanged));
+    EXPECT_TRUE(kinds.count(QAccessible::ObjectReorder));
+    EXPECT_TRUE(kinds.count(QAccessible::Focus));
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& e) {
+        return e.first == QAccessible::NameChanged && e.second.startsWith("場札 ");
+    })) << "no card played face up by a computer was told";
+}
+
+// With the program in English, everything read aloud is English: the
+// table's tree and its announcements, the dialogs' names and the menu's.
+struct KeysInEnglish : KeysTest {
+    void SetUp() override { UiLanguage::Use(*qApp, QStringLiteral("en")); }
+    void TearDown() override
+    {
+        KeysTest::TearDown();
+        UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+    }
+};
+
+TEST_F(KeysInEnglish, TheTableAndTheDialogsAreReadInEnglish)
+{
+    const CCard ten(3 * 13 + 9, 0), ace(2 * 13 + 0, 0), king(0 * 13 + 12, 0), jack(1 * 13 + 10, 0), queen(11, 0);
+    EXPECT_EQ(TableAccessible::CardName(ten), "10 of Spades");
+    EXPECT_EQ(TableAccessible::CardName(ace), "Ace of Hearts");
+    EXPECT_EQ(TableAccessible::CardName(king), "King of Clubs");
+    EXPECT_EQ(TableAccessible::CardName(jack), "Jack of Diamonds");
+    EXPECT_EQ(TableAccessible::CardName(queen), "Queen of Clubs");
+
+    Start();
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(View());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Table");
+    EXPECT_EQ(ChildNames(table, QAccessible::StaticText),
+              (std::vector<QString>{"Centre pile empty", "No suit in play", "Deck: 32 cards"}));
+    QTest::keyClick(View(), Qt::Key_F2);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    const QString you = QString::fromStdString(Human().Name);
+    bool sawHuman = false;
+    for (int i = 0; i < table->childCount(); ++i) {
+        QAccessibleInterface* child = table->child(i);
+        if (child->role() == QAccessible::ListItem) {
+            const QString about = child->text(QAccessible::Description);
+            EXPECT_TRUE(about.startsWith("Playable") || about.startsWith("Not playable")) << about.toStdString();
+        }
+        if (child->role() == QAccessible::Grouping && child->text(QAccessible::Name).endsWith(you)) {
+            EXPECT_EQ(child->text(QAccessible::Name), "Turn: " + you);
+            EXPECT_EQ(child->text(QAccessible::Description), "Hand: 5 cards, own pile: 0 cards");
+            sawHuman = true;
+        }
+    }
+    EXPECT_TRUE(sawHuman);
+    EXPECT_EQ(View()->accessibleDescription(), "Turn: " + you);
+
+    CSuitDlg suits;
+    const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
+    for (int place = 0; place < 4; ++place)
+        EXPECT_EQ(FindControl<CImageButton>(&suits, 1019 + place)->accessibleName(), suitNames[place]);
+    CCardBackDlg backs(program->Images(), 0);
+    EXPECT_EQ(backs.List()->accessibleName(), backs.windowTitle());
+    EXPECT_EQ(backs.List()->item(0)->data(Qt::AccessibleTextRole).toString(), "Lattice");
+    QDialog animation;
+    BuildTemplate(230, &animation);
+    EXPECT_EQ(FindControl<QSlider>(&animation, 1025)->accessibleName(), "Animation speed");
+    EXPECT_EQ(FindControl<QSlider>(&animation, 1024)->accessibleName(), "Computer's thinking time");
+    EXPECT_EQ(Frame()->Action(ID_GAME_START)->text(), "&Start");
+}
+
+// --- The questions with the keyboard ------------------------------------------
+
+TEST_F(KeysTest, ScoreTableClosesWithReturnOrEscape)
+{
+    Start();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        bool closed = false;
+        QTimer::singleShot(50, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<CScoreDlg*>(modal), nullptr);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, key);
+            closed = !modal->isVisible();
+        });
+        program->ShowScores();
+        EXPECT_TRUE(closed) << key;
+    }
+}
+
+TEST_F(KeysTest, MatchEndQuestionAnswersWithReturnEscapeAndMnemonics)
+{
+    Start();
+    const struct {
+        Qt::Key key;
+        bool again;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}, {Qt::Key_Y, true}, {Qt::Key_N, false}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(50, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(modal), nullptr);
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : modal, c.key);
+        });
+        EXPECT_EQ(program->AskPlayAgain(0), c.again) << c.key;
+    }
+}
