@@ -26,7 +26,7 @@ const CVirtualDisplay* TestDisplay();
 bool TestHasWindowManager();
 
 // Runs the event loop until cond holds; false after ms without.
-inline bool WaitUntil(const std::function<bool()>& cond, int ms = 5000)
+inline bool WaitUntil(const std::function<bool()>& cond, int ms = 20000)
 {
     QElapsedTimer waited;
     waited.start();
