@@ -1,18 +1,5 @@
 #include "ProgramFixture.h"
 
-#include "dialogs/ImageButton.h"
-#include "dialogs/SuitDlg.h"
+#include "tests/support/AnswerModal.h"
 
-#include <QDialog>
-#include <QMessageBox>
-
-void ProgramFixture::AnswerModal()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* suit = qobject_cast<CSuitDlg*>(modal))
-        suit->Button(0)->click();
-    else if (auto* box = qobject_cast<QMessageBox*>(modal))
-        box->button(QMessageBox::Yes)->click();
-    else if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->accept();
-}
+void ProgramFixture::AnswerModal() { AnswerAnyModal(); }

@@ -5,16 +5,14 @@
 // Usage: zelvine-glide-film <seed> <moves> [speed [folder]]
 // With a folder, each picture is also written there as a numbered PNG.
 #include "app/ZelProgram.h"
-#include "dialogs/ImageButton.h"
-#include "dialogs/SuitDlg.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "table/ZelView.h"
+#include "tests/support/AnswerModal.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <cstdio>
@@ -61,18 +59,6 @@ private:
     int m_count = 0;
 };
 
-// The first suit, Yes, OK: whatever a step asks.
-void AnswerModal()
-{
-    QWidget* modal = QApplication::activeModalWidget();
-    if (auto* suit = qobject_cast<CSuitDlg*>(modal))
-        suit->Button(0)->click();
-    else if (auto* box = qobject_cast<QMessageBox*>(modal))
-        box->button(QMessageBox::Yes)->click();
-    else if (auto* dialog = qobject_cast<QDialog*>(modal))
-        dialog->accept();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -98,7 +84,7 @@ int main(int argc, char** argv)
     program.View()->installEventFilter(&film);
     QTimer answer;
     answer.setInterval(20);
-    QObject::connect(&answer, &QTimer::timeout, [] { AnswerModal(); });
+    QObject::connect(&answer, &QTimer::timeout, [] { AnswerAnyModal(); });
     answer.start();
 
     // The first deal is laid out at once; the second is dealt card by card.
