@@ -1,25 +1,46 @@
 // Plays the opening moves of a match with gliding cards through the whole
-// program and prints a checksum of the table's picture at every paint, each
-// new picture once: two builds that print the same film show the same
-// pictures in the same order.
-// Usage: zelvine-glide-film <seed> <moves> [speed [folder]]
+// program and prints a checksum of the table as the window shows it (the
+// keyboard's marks included) at every paint, each new picture once: two
+// builds that print the same film show the same pictures in the same order.
+// Usage: zelvine-glide-film [--keys] <seed> <moves> [speed [folder]]
+// With --keys the human's moves are made with the keyboard: the selection
+// frame is walked to the card and the card played from under it.
 // With a folder, each picture is also written there as a numbered PNG.
 #include "app/ZelProgram.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "table/Painter.h"
 #include "table/ZelView.h"
 #include "tests/support/AnswerModal.h"
 
 #include <QApplication>
+#include <QBackingStore>
+#include <QKeyEvent>
 #include <QTimer>
+#include <QTransform>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
+
+// The view's part of the picture Qt keeps of the window, which is what the
+// screen shows; null while the window has none.
+QImage Shown(const QWidget& view)
+{
+    const QWidget* frame = view.window();
+    QPaintDevice* device = frame->backingStore() ? frame->backingStore()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return {};
+    const auto* window = static_cast<const QImage*>(device);
+    const qreal ratio = window->devicePixelRatio();
+    const QRect area(view.mapTo(frame, QPoint(0, 0)), view.size());
+    return window->copy(DeviceRect(QTransform::fromScale(ratio, ratio), area)).convertToFormat(QImage::Format_RGB32);
+}
 
 // Prints the view's picture each time it is painted, when it differs from the last one printed.
 class CFilm : public QObject {
@@ -39,7 +60,7 @@ public:
     }
     void Take()
     {
-        const QImage& s = m_view.Surface();
+        const QImage s = Shown(m_view);
         const quint16 sum = qChecksum(QByteArrayView(reinterpret_cast<const char*>(s.constBits()), s.sizeInBytes()));
         const QString shot = QStringLiteral("%1x%2 %3").arg(s.width()).arg(s.height()).arg(sum);
         if (shot == m_last)
@@ -59,13 +80,38 @@ private:
     int m_count = 0;
 };
 
+// Presses a key on the view as the human would, and lets it repaint.
+void Press(CZelView& view, int key)
+{
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    }
+    QCoreApplication::processEvents();
+}
+
+// The card played through the keys: Home, then right up to the card, then
+// Up to play it face up or Down face down.
+void PlayByKeys(CZelView& view, const CCardPile& hand, const CCard& card, int toCentre)
+{
+    Press(view, Qt::Key_Home);
+    for (int i = 0; i < hand.GetCount() && hand.At(i) != &card; ++i)
+        Press(view, Qt::Key_Right);
+    Press(view, toCentre ? Qt::Key_Up : Qt::Key_Down);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    const bool keys = argc > 1 && std::strcmp(argv[1], "--keys") == 0;
+    if (keys) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: zelvine-glide-film <seed> <moves> [speed [folder]]\n");
+        std::fprintf(stderr, "usage: zelvine-glide-film [--keys] <seed> <moves> [speed [folder]]\n");
         return 2;
     }
     const auto seed = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
@@ -104,8 +150,12 @@ int main(int argc, char** argv)
         int namedSuit = -1;
         CCard* card = doc.ChooseMove(toCentre, namedSuit);
         const unsigned before = doc.MoveNo;
-        doc.PlayCard(card, toCentre);
-        program.AfterEvent();
+        if (keys && card) {
+            PlayByKeys(*program.View(), doc.Seat(doc.CurSeat).Hand, *card, toCentre);
+        } else {
+            doc.PlayCard(card, toCentre);
+            program.AfterEvent();
+        }
         if (doc.MoveNo != before)
             played += 1;
         film.Take();
