@@ -23,11 +23,9 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
     const QRect u = a.united(ToQRect(card.CardRect()));
 
     // The pictures are composed on the table's device pixels.
-    QImage& table = surface.image();
-    const qreal ratio = table.devicePixelRatio();
+    const QImage snapshot = surface.snapshot(u);
+    const qreal ratio = snapshot.devicePixelRatio();
     const QRect device = DeviceRect(QTransform::fromScale(ratio, ratio), u);
-    QImage snapshot = table.copy(device);
-    snapshot.setDevicePixelRatio(ratio);
     // The picture as it glides: masked, without the hint colouring.
     const QImage picture = card.bFaceUp ? res.Face(card.FaceID) : res.BackInUse();
     QImage frame(device.size(), QImage::Format_RGB32);
@@ -48,11 +46,24 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
             CombineImage(p, at, picture);
         }
         surface.waitForNextFrame();
-        {
-            QPainter p(&table);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            CombineImage(p, u.topLeft(), frame);
-        }
-        surface.present(u);
+        surface.present(u, frame);
     }
+}
+
+QImage CImageSurface::snapshot(const QRect& rect)
+{
+    const qreal ratio = table.devicePixelRatio();
+    QImage part = table.copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect));
+    part.setDevicePixelRatio(ratio);
+    return part;
+}
+
+void CImageSurface::present(const QRect& rect, const QImage& picture)
+{
+    {
+        QPainter p(&table);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        CombineImage(p, rect.topLeft(), picture);
+    }
+    shown(rect);
 }

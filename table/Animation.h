@@ -8,18 +8,34 @@
 class CCard;
 class CPaintResources;
 
-// Where a glide is drawn: the table's pixels (Format_RGB32, table
-// coordinates) and a way to show a part of them at once. The window's
-// implementation copies the rectangle to the screen and paces the pictures
-// to the display; a test's one records them and never waits.
+// Where a glide is drawn: it reads the table's pixels under the glide
+// once, then shows each picture it composes over that rectangle. The
+// window's implementation reads and paints the window's own picture and
+// paces the pictures to the display; a test's one keeps an image and never
+// waits.
 class CPresentationSurface {
 public:
     virtual ~CPresentationSurface() = default;
-    virtual QImage& image() = 0;
-    // Show this rectangle of image() now.
-    virtual void present(const QRect& rect) = 0;
+    // The table's pixels under rect (table coordinates) as shown now, on
+    // device pixels (Format_RGB32, with the device pixel ratio set).
+    virtual QImage snapshot(const QRect& rect) = 0;
+    // Show picture, taken from snapshot's pixels, over rect now.
+    virtual void present(const QRect& rect, const QImage& picture) = 0;
     // Returns when the next picture may be shown.
     virtual void waitForNextFrame() = 0;
+};
+
+// A surface that is a table image of its own: the glide is composed on it
+// as on the window. shown() says which rectangle a picture has just changed.
+class CImageSurface : public CPresentationSurface {
+public:
+    explicit CImageSurface(QImage image) : table(std::move(image)) {}
+    QImage snapshot(const QRect& rect) override;
+    void present(const QRect& rect, const QImage& picture) override;
+    void waitForNextFrame() override {}
+    virtual void shown(const QRect&) {}
+
+    QImage table;
 };
 
 // Glides the card from its Pos to dest in the given number of pictures,

@@ -9,6 +9,7 @@
 #include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -37,8 +38,8 @@ CZelView::CZelView(CViewHost& host) : m_host(host)
 void CZelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    // A glide draws on the surface with the layout it started with; the
-    // new size is taken once it has landed.
+    // A glide draws with the layout it started with; the new size is taken
+    // once it has landed.
     if (m_gliding) {
         m_sizePending = true;
         return;
@@ -49,98 +50,181 @@ void CZelView::resizeEvent(QResizeEvent* event)
 void CZelView::ApplySize()
 {
     m_sizePending = false;
-    FitSurface();
+    FitScale();
     if (m_doc)
         m_doc->LayoutTable(width(), height());
     update();
 }
 
-// A surface of the view's device pixels at the screen's scale, with the
-// pictures taken again when the scale is new; the whole table is painted
-// anew on it.
-void CZelView::FitSurface()
+// The pictures are taken again when the screen's scale is new; the whole
+// table is painted anew.
+void CZelView::FitScale()
 {
     const qreal ratio = devicePixelRatioF();
     CPaintResources& images = m_host.Images();
     if (!qFuzzyCompare(images.DevicePixelRatio(), ratio))
         images.SetDevicePixelRatio(ratio);
-    m_surface = QImage(DeviceRect(QTransform::fromScale(ratio, ratio), rect()).size(), QImage::Format_RGB32);
-    m_surface.setDevicePixelRatio(ratio);
     m_dirty = QRegion(rect());
+}
+
+// The window's own picture, which Qt keeps between paints.
+QPaintDevice* CZelView::WindowStore() const
+{
+    QBackingStore* store = window()->backingStore();
+    return store ? store->paintDevice() : nullptr;
+}
+
+// The window's picture when it is an image at the scale of the table's
+// pictures, which the table is painted on directly.
+QImage* CZelView::WindowPicture() const
+{
+    QPaintDevice* device = WindowStore();
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    const qreal ratio = m_host.Images().DevicePixelRatio();
+    if (image->isNull() || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
+        !image->rect().contains(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset()))))
+        return nullptr;
+    return image;
+}
+
+QPoint CZelView::WindowOffset() const { return mapTo(window(), QPoint(0, 0)); }
+
+QImage CZelView::Picture() const
+{
+    const QImage* window = WindowPicture();
+    if (!window)
+        return {};
+    const qreal ratio = window->devicePixelRatio();
+    QImage picture = window->copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset())))
+                         .convertToFormat(QImage::Format_RGB32);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void CZelView::paintEvent(QPaintEvent* event)
 {
-    // A glide draws on the surface with the pictures and scale it started
-    // with: under a gliding card the surface holds the glide's own picture,
-    // and a new scale is taken, like a new size, once the card has landed.
-    const bool newScale = !qFuzzyCompare(m_surface.devicePixelRatio(), devicePixelRatioF());
-    if (m_gliding) {
-        m_sizePending |= newScale;
-    } else {
-        if (newScale)
-            FitSurface();
-        PaintDirty();
+    // A glide draws with the pictures and scale it started with: a new
+    // scale is taken, like a new size, once the card has landed.
+    if (!qFuzzyCompare(m_host.Images().DevicePixelRatio(), devicePixelRatioF())) {
+        if (m_gliding)
+            m_sizePending = true;
+        else
+            FitScale();
     }
-    const qreal ratio = m_surface.devicePixelRatio();
-    QPainter painter(this);
-    painter.drawImage(event->rect(), m_surface, DeviceRect(QTransform::fromScale(ratio, ratio), event->rect()));
-    // Grown during a glide: the table colour until the new layout is painted.
-    const QRegion beyond = event->region() - QRegion(QRect(QPoint(0, 0), m_surface.deviceIndependentSize().toSize()));
-    for (const QRect& r : beyond)
-        painter.fillRect(r, m_host.Images().TableColor());
+    const QRegion region = event->region() & rect();
+    // Painted into the window's picture, or rendered elsewhere (a grab).
+    QPaintDevice* target = redirected(nullptr);
+    const bool onWindow = target && target == WindowStore();
     const Marks marks = CurrentMarks();
-    PaintMarks(painter, marks);
-    painter.end();
+    if (QImage* window = onWindow ? WindowPicture() : nullptr) {
+        QPainter painter(window);
+        painter.translate(WindowOffset());
+        painter.setClipRegion(region);
+        Compose(painter, region, true, true);
+        PaintMarks(painter, marks);
+        m_marksOnWindow = (m_marksOnWindow - region) + (MarksArea(marks) & region);
+    } else {
+        // No picture at the scale of the table's pictures to paint on (a
+        // new scale met in a glide, a window picture of other pixels, a
+        // grab): the area is composed apart, all of it from the table's
+        // state but the glide's picture, and drawn through Qt.
+        const qreal ratio = m_host.Images().DevicePixelRatio();
+        const QRect box = region.boundingRect();
+        QImage part(DeviceRect(QTransform::fromScale(ratio, ratio), box).size(), QImage::Format_RGB32);
+        part.setDevicePixelRatio(ratio);
+        {
+            QPainter painter(&part);
+            painter.translate(-box.topLeft());
+            painter.setClipRegion(region);
+            Compose(painter, region, false, onWindow);
+            PaintMarks(painter, marks);
+        }
+        QPainter painter(this);
+        painter.setClipRegion(region);
+        painter.drawImage(box, part);
+        if (onWindow)
+            m_marksOnWindow = (m_marksOnWindow - region) + (MarksArea(marks) & region);
+    }
     if (marks != m_marksShown)
         RefreshMarks();
 }
 
-// Erases what was invalidated to the table colour and paints the table
-// over it, clipped to that area.
-void CZelView::PaintDirty()
+// What the paint covers: the drawing asked for, or the glide's picture,
+// over the window's picture, which is kept elsewhere when it is painted
+// on; the rest from the table's state. Where the window may still show a
+// mark its picture is not kept: the marks are drawn anew after the table.
+// A paint of the window consumes what was asked of it.
+void CZelView::Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow)
 {
-    if (m_dirty.isEmpty() || m_surface.isNull())
-        return;
-    QPainter painter(&m_surface);
-    painter.setClipRegion(m_dirty);
-    m_dirty = QRegion();
-    painter.fillRect(m_surface.rect(), m_host.Images().TableColor());
-    if (m_doc)
-        PaintTable(painter, *m_doc, m_host.Images());
+    const bool glide = m_gliding && !m_glidePicture.isNull();
+    QRegion fromState = region;
+    if (glide)
+        fromState -= m_glideRect;
+    else if (m_draw && keepsPicture)
+        fromState -= QRegion(m_drawRect) - m_dirty - m_marksOnWindow;
+    painter.save();
+    PaintFromState(painter, fromState);
+    if (glide) {
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        CombineImage(painter, m_glideRect.topLeft(), m_glidePicture);
+    } else if (m_draw && keepsPicture) {
+        m_draw(painter);
+    }
+    painter.restore();
+    if (onWindow) {
+        m_draw = nullptr;
+        if (!m_gliding)
+            m_dirty -= region;
+    }
 }
 
-void CZelView::ShowNow(const QRect& rect)
+// Erases the area to the table colour and paints the table over it.
+void CZelView::PaintFromState(QPainter& painter, const QRegion& region)
 {
-    if (isVisible())
-        repaint(rect);
+    if (region.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRegion(region, Qt::IntersectClip);
+    painter.fillRect(region.boundingRect(), m_host.Images().TableColor());
+    if (m_doc)
+        PaintTable(painter, *m_doc, m_host.Images());
+    painter.restore();
+}
+
+// The drawing is done at the paint of its rectangle, which Qt does at once
+// and composes into the window's picture. A window that cannot paint now
+// (hidden, not shown on the screen) is painted from the table's state when
+// it can.
+void CZelView::DrawNow(const QRect& rect, std::function<void(QPainter&)> draw)
+{
+    if (!isVisible())
+        return;
+    m_draw = std::move(draw);
+    m_drawRect = rect;
+    repaint(rect);
+    if (m_draw) {
+        m_draw = nullptr;
+        m_dirty += rect;
+        update(rect);
+    }
 }
 
 void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
 {
-    PaintDirty();
-    QPainter painter(&m_surface);
-    ::DrawPile(painter, pile, includeNext, m_host.Images());
-    painter.end();
-    ShowNow(ToQRect(pile.GetPileRect(includeNext)));
+    DrawNow(ToQRect(pile.GetPileRect(includeNext)),
+            [this, &pile, includeNext](QPainter& painter) { ::DrawPile(painter, pile, includeNext, m_host.Images()); });
 }
 
 void CZelView::DrawSeat(int seat)
 {
-    PaintDirty();
-    QPainter painter(&m_surface);
-    ::DrawSeat(painter, m_doc->Seat(seat), m_host.Images());
-    painter.end();
-    ShowNow(rect());
+    DrawNow(rect(), [this, seat](QPainter& painter) { ::DrawSeat(painter, m_doc->Seat(seat), m_host.Images()); });
 }
 
 void CZelView::DrawSuitIndicator()
 {
-    PaintDirty();
-    QPainter painter(&m_surface);
-    ::DrawSuitIndicator(painter, *m_doc, m_host.Images());
-    painter.end();
-    ShowNow(rect());
+    DrawNow(rect(), [this](QPainter& painter) { ::DrawSuitIndicator(painter, *m_doc, m_host.Images()); });
 }
 
 namespace {
@@ -161,13 +245,27 @@ void ServeWindowUntil(std::chrono::steady_clock::time_point until)
     loop.exec(kNoInput);
 }
 
-// The glide draws on the view's surface and shows each picture at once,
-// paced so that a glide takes the same time on every machine.
-class CGlideSurface : public CPresentationSurface {
+} // namespace
+
+// The glide reads the window's picture under it and shows each picture at
+// once, paced so that a glide takes the same time on every machine.
+class CZelView::GlideSurface : public CPresentationSurface {
 public:
-    CGlideSurface(QImage& image, std::function<void(const QRect&)> show) : m_image(image), m_show(std::move(show)) {}
-    QImage& image() override { return m_image; }
-    void present(const QRect& rect) override { m_show(rect); }
+    explicit GlideSurface(CZelView& view) : m_view(view) {}
+    // Until the first picture, paints show the table as read.
+    QImage snapshot(const QRect& rect) override
+    {
+        m_view.m_glidePicture = m_view.Snapshot(rect);
+        m_view.m_glideRect = rect;
+        return m_view.m_glidePicture;
+    }
+    void present(const QRect& rect, const QImage& picture) override
+    {
+        m_view.m_glidePicture = picture;
+        m_view.m_glideRect = rect;
+        if (m_view.isVisible())
+            m_view.repaint(rect);
+    }
     void waitForNextFrame() override
     {
         m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
@@ -175,21 +273,44 @@ public:
     }
 
 private:
-    QImage& m_image;
-    std::function<void(const QRect&)> m_show;
+    CZelView& m_view;
     std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
 };
 
-} // namespace
+// The table under rect as shown, without the marks: where the window may
+// show one, and everywhere when the window has no picture of the table,
+// it is painted from the table's state.
+QImage CZelView::Snapshot(const QRect& r) const
+{
+    const qreal ratio = m_host.Images().DevicePixelRatio();
+    const QTransform toDevice = QTransform::fromScale(ratio, ratio);
+    const QImage* window = isVisible() ? WindowPicture() : nullptr;
+    QImage part = window ? window->copy(DeviceRect(toDevice, r.translated(WindowOffset())))
+                         : QImage(DeviceRect(toDevice, r).size(), QImage::Format_RGB32);
+    part.setDevicePixelRatio(ratio);
+    const QRegion fromState = window ? m_marksOnWindow & r : QRegion(r);
+    if (!fromState.isEmpty()) {
+        QPainter painter(&part);
+        painter.translate(-r.topLeft());
+        painter.setClipRegion(fromState);
+        painter.fillRect(r, m_host.Images().TableColor());
+        if (m_doc)
+            PaintTable(painter, *m_doc, m_host.Images());
+    }
+    return part;
+}
 
 void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
-    PaintDirty();
+    // What was invalidated is shown before the glide reads the table.
+    if (!m_dirty.isEmpty() && isVisible())
+        repaint(m_dirty);
     {
         const QScopedValueRollback gliding(m_gliding, true);
-        CGlideSurface surface(m_surface, [this](const QRect& rect) { ShowNow(rect); });
+        GlideSurface surface(*this);
         ::AnimateTo(surface, card, dest, frames, m_host.Images());
     }
+    m_glidePicture = QImage();
     // The landed card is in no pile until the step places it, so the new
     // layout is painted by the step's next drawing or the next paint,
     // which find it there.
@@ -208,8 +329,6 @@ void CZelView::RepaintNow()
     m_dirty = QRegion(rect());
     if (isVisible())
         repaint();
-    else
-        PaintDirty();
 }
 
 void CZelView::UpdateAllViews()
@@ -335,18 +454,20 @@ void CZelView::PaintMarks(QPainter& painter, const Marks& marks) const
         TableMarks::DrawSelectionFrame(painter, marks.selection, table);
 }
 
+QRegion CZelView::MarksArea(const Marks& marks)
+{
+    QRegion area(marks.turn);
+    if (marks.selected >= 0)
+        area += TableMarks::SelectionFrameRect(marks.selection);
+    return area;
+}
+
 void CZelView::RefreshMarks()
 {
     const Marks now = CurrentMarks();
     if (now == m_marksShown)
         return;
-    const auto covers = [](const Marks& m) {
-        QRegion r(m.turn);
-        if (m.selected >= 0)
-            r += TableMarks::SelectionFrameRect(m.selection);
-        return r;
-    };
-    update(covers(m_marksShown) + covers(now));
+    update(MarksArea(m_marksShown) + MarksArea(now));
     const bool moved = now.selected != m_marksShown.selected || now.selection != m_marksShown.selection;
     m_marksShown = now;
     if (moved)
@@ -396,8 +517,8 @@ int CZelView::RunModal(QDialog& dialog)
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
     if (!covered.isEmpty()) {
         m_dirty += covered;
-        PaintDirty();
-        ShowNow(covered);
+        if (isVisible())
+            repaint(covered);
     }
     return result;
 }

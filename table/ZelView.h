@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QWidget>
 
+#include <functional>
 #include <string>
 
 class CPaintResources;
@@ -30,11 +31,13 @@ public:
 
 // The table: paints it, keeps its layout in step with the size, turns the
 // human's presses into moves and the game's events into pictures, gliding
-// the cards that move as the animation options say. Everything is painted
-// into a surface of the client size first, so painting a pile shows at
-// once and an uncovered window needs only a copy. The surface has the
-// screen's device pixels; on a screen of another scale the pictures are
-// taken again for it.
+// the cards that move as the animation options say. The table's picture is
+// the window's own: a pile drawn is painted at once into the window's
+// picture, which Qt keeps, and what Qt asks to be painted otherwise is
+// painted from the table's state. The keyboard's marks are drawn over the
+// table in every paint and are never part of what a glide reads. The
+// pictures have the screen's device pixels; on a screen of another scale
+// they are taken again for it.
 class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
@@ -48,7 +51,9 @@ public:
     void Paste();
     // Says when the clipboard's contents change.
     const CClipboardPicture& Clipboard() const { return m_clipboard; }
-    const QImage& Surface() const { return m_surface; }
+    // The table as the window shows it now, in device pixels; null before
+    // the window has a picture.
+    QImage Picture() const;
     // Runs a modal window over the table and paints over, from the table's
     // state, what it covered, before anything else is drawn.
     int RunModal(QDialog& dialog);
@@ -60,7 +65,7 @@ public:
     // The keyboard comes to the table: on opening and after every dialog.
     void TakeFocus();
 
-    // Painting, on the surface, shown at once.
+    // Painting, shown at once.
     void DrawPile(const CCardPile& pile, bool includeNext);
     void DrawSeat(int seat);
     void DrawSuitIndicator();
@@ -104,8 +109,11 @@ protected:
 
 private:
     void MoveAttempt(QPoint at, int toCentre);
-    void PaintDirty();
-    void ShowNow(const QRect& rect);
+    class GlideSurface;
+    void DrawNow(const QRect& rect, std::function<void(QPainter&)> draw);
+    void Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow);
+    void PaintFromState(QPainter& painter, const QRegion& region);
+    QImage Snapshot(const QRect& rect) const;
     void ApplySize();
     // The human's seat while the keys and clicks may move, else none.
     CPlayer* HumanToMove() const;
@@ -119,6 +127,8 @@ private:
     };
     Marks CurrentMarks() const;
     void PaintMarks(QPainter& painter, const Marks& marks) const;
+    // Everything the marks cover.
+    static QRegion MarksArea(const Marks& marks);
     // Has the marks repainted where they were and where they now belong.
     void RefreshMarks();
     // The same now and once the running step has returned: the selection
@@ -126,12 +136,20 @@ private:
     void RefreshMarksAfterStep();
     // The keyboard's selection hears of a change to the human's hand.
     void FollowHand(const CCardPile& pile);
-    void FitSurface();
+    void FitScale();
+    QPaintDevice* WindowStore() const;
+    QImage* WindowPicture() const;
+    QPoint WindowOffset() const;
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
-    QImage m_surface;
     QRegion m_dirty; // to be erased and painted at the next paint
+    // A drawing asked for, done at the paint of its rectangle.
+    std::function<void(QPainter&)> m_draw;
+    QRect m_drawRect;
+    // While a card glides: the picture shown over the glide's rectangle.
+    QImage m_glidePicture;
+    QRect m_glideRect;
     bool m_gliding = false;
     bool m_sizePending = false; // resized or given a new scale during a glide, fitted after it
     bool m_dealing = false;     // between DealStarting and DealDealt
@@ -140,4 +158,7 @@ private:
     CClipboardPicture m_clipboard;
     CHandSelection m_selection; // told of every change to the human's hand
     Marks m_marksShown;
+    // Where the window's picture may show a mark: never kept for the
+    // table's own picture, as the marks are drawn over it in every paint.
+    QRegion m_marksOnWindow;
 };

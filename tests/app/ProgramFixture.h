@@ -7,12 +7,15 @@
 #include "engine/ZelDoc.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
+
+class QPainter;
 #include <memory>
 
 // The whole program on a memory store: fast computer seats, no glides.
@@ -86,4 +89,9 @@ struct ProgramFixture : ::testing::Test {
         fn();
     }
     static void AnswerModal();
+
+    // The marks the turn and the keyboard put over the table now, as the
+    // window must show them: the turn bar under the mover's name, the
+    // selection frame while the keys may move.
+    void PaintMarks(QPainter& painter, QColor tableColor) const;
 };

@@ -1,7 +1,7 @@
 // The window while a step runs: what a closed dialog leaves on the table,
 // paints served while cards glide, and the end asked for in the middle of a
 // glide (close box, exit command, signals) carried out once the step is over.
-// Run at screen scale 1 and 2: the table's surface has device pixels.
+// Run at screen scale 1 and 2: the table is painted on device pixels.
 #include "ProgramFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -10,7 +10,10 @@
 #include "dialogs/SuitDlg.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "table/TableMarks.h"
 
+#include <QBackingStore>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTransform>
@@ -29,15 +32,17 @@ struct GlideWindow : ProgramFixture {
     }
 
     // The table as the game's state paints it, on as many device pixels as
-    // the view's surface.
+    // the view shows, with the marks the turn and the keyboard put over it.
     QImage TableFromState() const
     {
-        const QImage& surface = View()->Surface();
-        QImage image(surface.size(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(surface.devicePixelRatio());
-        image.fill(program->Images().TableColor());
+        const QImage shown = View()->Picture();
+        QImage image(shown.size(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(shown.devicePixelRatio());
+        const QColor table = program->Images().TableColor();
+        image.fill(table);
         QPainter painter(&image);
         PaintTable(painter, Doc(), program->Images());
+        PaintMarks(painter, table);
         return image;
     }
 
@@ -49,11 +54,14 @@ struct GlideWindow : ProgramFixture {
     }
 
     // Stands for a window system that leaves a window's picture behind: the
-    // view's surface is spoiled where the window lies.
+    // picture Qt keeps of the main window is spoiled where the window lies.
     void SpoilUnder(const QWidget& modal) const
     {
-        QPainter painter(&const_cast<QImage&>(View()->Surface()));
-        painter.fillRect(Covered(modal), QColor(255, 0, 255));
+        QWidget* frame = View()->window();
+        QPaintDevice* shown = frame->backingStore()->paintDevice();
+        ASSERT_EQ(shown->devType(), QInternal::Image);
+        QPainter painter(static_cast<QImage*>(shown));
+        painter.fillRect(Covered(modal).translated(View()->mapTo(frame, QPoint(0, 0))), QColor(255, 0, 255));
     }
 };
 
@@ -158,7 +166,7 @@ TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
     QImage glidePicture, stateThen;
     QRect cardThen;
     CGlideProbe probe(*View(), [&] { return chooserClosed; }, [&] {
-        glidePicture = View()->Surface().copy();
+        glidePicture = View()->Picture();
         stateThen = TableFromState();
         cardThen = ToQRect(drawn->CardRect());
     });
@@ -172,7 +180,69 @@ TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
     // no remnant of the chooser, and the indicator with the new suit.
     EXPECT_EQ(Differences(glidePicture, stateThen, View()->rect(), cardThen), 0);
     EXPECT_EQ(Differences(glidePicture, stateThen, ToQRect(Doc().SuitIndicatorRect())), 0);
-    EXPECT_EQ(Differences(View()->Surface(), TableFromState(), covered), 0);
+    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), covered), 0);
+}
+
+// A card played with the keys glides out from under the selection frame and
+// over the place where the frame was; the next mover's card then glides
+// with the turn bar moved on. No picture of those glides, nor the table
+// after them, shows a mark where none belongs: the glides are composed from
+// the table without its marks.
+TEST_F(GlideWindow, AGlideCarriesNoMarkAlong)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    App().Opt.AnimationSpeed = 3;
+    // The rightmost card shows whole, so its frame reaches above the hand
+    // into the path of its glide.
+    QTest::keyClick(View(), Qt::Key_End);
+    QTest::qWait(20);
+    const int selected = View()->SelectedIndex();
+    ASSERT_GE(selected, 0);
+    const QRect frame = TableMarks::SelectionFrameRect(TableMarks::VisibleCardRect(Human().Hand, selected));
+    ASSERT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0) << "the frame is not shown";
+
+    // Halfway through each glide the card is clear of the frame's place;
+    // every difference from the table's state and marks is the card itself.
+    struct Seen {
+        QImage picture, state;
+    };
+    std::vector<Seen> seen;
+    QElapsedTimer sinceGlide;
+    bool taken = false;
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!View()->Gliding()) {
+            sinceGlide.invalidate();
+            return;
+        }
+        if (!sinceGlide.isValid()) {
+            sinceGlide.start();
+            taken = false;
+        } else if (!taken && sinceGlide.elapsed() > 200) {
+            seen.push_back({View()->Picture(), TableFromState()});
+            taken = true;
+        }
+    });
+    watch.start();
+    QTest::keyClick(View(), Qt::Key_Up);
+    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), frame), 0) << "the frame stayed where the card was";
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    watch.stop();
+    ASSERT_FALSE(seen.empty()) << "no glide was seen halfway";
+    const qreal ratio = seen.front().picture.devicePixelRatio();
+    const QSize card = QSize(kCardWidth, kCardHeight) * ratio;
+    for (const Seen& s : seen) {
+        QRect box;
+        for (int y = 0; y < s.picture.height(); ++y)
+            for (int x = 0; x < s.picture.width(); ++x)
+                if (s.picture.pixel(x, y) != s.state.pixel(x, y))
+                    box |= QRect(x, y, 1, 1);
+        EXPECT_LE(box.width(), card.width()) << "more than the gliding card differs";
+        EXPECT_LE(box.height(), card.height()) << "more than the gliding card differs";
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
 }
 
 // The score table and the match-end question close inside a step as well.
@@ -200,7 +270,7 @@ TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
         answer.start();
         open();
         ASSERT_FALSE(covered.isEmpty());
-        EXPECT_EQ(Differences(View()->Surface(), TableFromState(), covered), 0);
+        EXPECT_EQ(Differences(View()->Picture(), TableFromState(), covered), 0);
     }
 }
 
@@ -247,19 +317,20 @@ TEST_F(GlideWindow, ResizedDuringAGlideTheLandedCardShowsInTheNewLayout)
     ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
     App().Opt.AnimationSpeed = 3;
     const QSize before = View()->size();
-    QSize sizeInGlide;
+    const CRect deckBefore = Doc().Deck.GetPileRect(false);
+    CRect deckInGlide;
     CGlideProbe probe(*View(), {}, [&] {
         Frame()->resize(Frame()->size() + QSize(60, 40));
         QCoreApplication::processEvents();
-        sizeInGlide = View()->Surface().deviceIndependentSize().toSize();
+        deckInGlide = Doc().Deck.GetPileRect(false);
     });
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_TRUE(probe.Ran()) << "no glide was seen";
-    EXPECT_EQ(sizeInGlide, before) << "the surface changed under the glide";
+    EXPECT_EQ(ToQRect(deckInGlide), ToQRect(deckBefore)) << "the table was laid out anew under the glide";
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     ASSERT_NE(View()->size(), before);
     QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Surface(), TableFromState(), View()->rect()), 0);
+    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
 }
 
 // The end asked for in the middle of a glide, by the human's move or by a
@@ -377,7 +448,7 @@ TEST_F(GlideWindow, OnlyALaterDealWithGlidesIsDealtCardByCard)
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // However it was dealt, the table shows the deal as its state paints it.
         QTest::qWait(20);
-        EXPECT_EQ(Differences(View()->Surface(), TableFromState(), View()->rect()), 0);
+        EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
         Frame()->close();
         program.reset();
     }

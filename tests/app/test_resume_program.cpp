@@ -97,9 +97,9 @@ TEST_F(ResumeProgram, TheMatchInPlayComesBackAtTheNextStart)
     EXPECT_EQ(Pane(StatusTexts::kPaneSeat), seatPane);
     EXPECT_EQ(Pane(StatusTexts::kPaneMoveNo), movePane);
     // The table shown is the one taken up.
-    const QImage shown = View()->Surface().copy();
+    const QImage shown = View()->Picture();
     View()->RepaintNow();
-    EXPECT_EQ(View()->Surface(), shown);
+    EXPECT_EQ(View()->Picture(), shown);
     EXPECT_EQ(App().bPlaying, 1);
     // The human's turn goes on: a card put down is the next move.
     const unsigned moveNo = Doc().MoveNo;

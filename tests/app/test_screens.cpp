@@ -1,6 +1,6 @@
 // The window moved between a screen of scale 1 and one of scale 2 (the
-// offscreen platform set up with two_screens.json): the table's surface and
-// its pictures follow the screen, except in the middle of a glide, which
+// offscreen platform set up with two_screens.json): the table's picture and
+// the card pictures follow the screen, except in the middle of a glide, which
 // ends with the pictures it started with.
 #include "ProgramFixture.h"
 
@@ -36,18 +36,24 @@ struct ScreenMove : ProgramFixture {
         Frame()->move(screen->geometry().topLeft() + QPoint(20, 20));
     }
 
-    qreal SurfaceScale() const { return View()->Surface().devicePixelRatio(); }
+    qreal TableScale() const { return program->Images().DevicePixelRatio(); }
+
+    // The view as it paints itself (the offscreen platform keeps the
+    // window's own picture at scale 1 whatever the screen's scale).
+    QImage Painted() const { return View()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The table as the game's state paints it with pictures read afresh
-    // for the scale, on the device pixels of the view at that scale.
+    // for the scale, on the device pixels of the view at that scale, with
+    // the marks over it.
     QImage TableAt(qreal scale) const
     {
         const CPaintResources pictures(App().Opt.CurBackID, App().Opt.BkGndColor, scale);
-        QImage image(View()->Surface().size(), QImage::Format_RGB32);
+        QImage image(View()->size() * scale, QImage::Format_RGB32);
         image.setDevicePixelRatio(scale);
         image.fill(pictures.TableColor());
         QPainter painter(&image);
         PaintTable(painter, Doc(), pictures);
+        PaintMarks(painter, pictures.TableColor());
         return image;
     }
 };
@@ -59,15 +65,14 @@ TEST_F(ScreenMove, TheTableIsPaintedAnewWithThePicturesOfTheNewScale)
     ASSERT_NO_FATAL_FAILURE(Start());
     QTest::keyClick(Frame(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
-    ASSERT_EQ(SurfaceScale(), 1);
+    ASSERT_EQ(TableScale(), 1);
 
     for (qreal scale : {2.0, 1.0}) {
         SCOPED_TRACE(scale);
         ASSERT_NO_FATAL_FAILURE(MoveTo(scale));
-        ASSERT_TRUE(WaitUntil([&] { return SurfaceScale() == scale; }, 5000)) << "the surface kept its scale";
-        EXPECT_EQ(View()->Surface().size(), View()->size() * scale);
-        EXPECT_EQ(program->Images().DevicePixelRatio(), scale);
-        EXPECT_TRUE(View()->Surface() == TableAt(scale));
+        ASSERT_TRUE(WaitUntil([&] { return TableScale() == scale; }, 5000)) << "the table kept its scale";
+        EXPECT_EQ(Painted().size(), View()->size() * scale);
+        EXPECT_TRUE(Painted() == TableAt(scale));
     }
 }
 
@@ -99,7 +104,7 @@ TEST_F(ScreenMove, ANewScaleMetDuringAGlideIsTakenOnceTheCardHasLanded)
             return;
         }
         ++ticksAfterMove;
-        scaleKept &= SurfaceScale() == 1 && program->Images().DevicePixelRatio() == 1;
+        scaleKept &= program->Images().DevicePixelRatio() == 1;
     });
     probe.start();
     Click(Qt::RightButton, OnCard(*card));
@@ -109,8 +114,8 @@ TEST_F(ScreenMove, ANewScaleMetDuringAGlideIsTakenOnceTheCardHasLanded)
     ASSERT_GT(ticksAfterMove, 0);
     EXPECT_TRUE(scaleKept);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
-    ASSERT_TRUE(WaitUntil([&] { return SurfaceScale() == 2; }, 5000)) << "the new scale was never taken";
+    ASSERT_TRUE(WaitUntil([&] { return TableScale() == 2; }, 5000)) << "the new scale was never taken";
     EXPECT_EQ(program->Images().DevicePixelRatio(), 2);
     QTest::qWait(20);
-    EXPECT_TRUE(View()->Surface() == TableAt(2));
+    EXPECT_TRUE(Painted() == TableAt(2));
 }

@@ -343,7 +343,7 @@ TEST_F(WindowTest, ResizeRelaysTheTableAndRepaintsIt)
     Start();
     QTest::keyClick(Frame(), Qt::Key_F2);
     Frame()->resize(800, 560);
-    ASSERT_TRUE(WaitUntil([this] { return View()->Surface().size() == View()->size() && View()->width() > 700; }));
+    ASSERT_TRUE(WaitUntil([this] { return View()->Picture().deviceIndependentSize().toSize() == View()->size() && View()->width() > 700; }));
     const int cx = View()->width();
     const int cy = View()->height();
     EXPECT_EQ(Human().Hand.At(0)->Pos.x, (cx - 240) / 2);

@@ -9,16 +9,15 @@
 namespace {
 
 // Shows nothing and never waits; remembers each picture.
-struct RecordingSurface : CPresentationSurface {
-    QImage table{400, 300, QImage::Format_RGB32};
+struct RecordingSurface : CImageSurface {
+    RecordingSurface() : CImageSurface(QImage(400, 300, QImage::Format_RGB32)) {}
     const CCard* card = nullptr;
     std::vector<CPoint> positions;
     std::vector<QRect> rects;
     std::vector<QImage> pictures;
     int waits = 0;
 
-    QImage& image() override { return table; }
-    void present(const QRect& r) override
+    void shown(const QRect& r) override
     {
         positions.push_back(card->Pos);
         rects.push_back(r);

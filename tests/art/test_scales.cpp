@@ -266,12 +266,10 @@ TEST(ScaledGlide, PicturesShowTheCardAsPainted)
 {
     constexpr qreal kScale = 2;
     const CPaintResources res(0, 0x00207810, kScale);
-    struct Surface : CPresentationSurface {
-        QImage table{800, 600, QImage::Format_RGB32};
+    struct Surface : CImageSurface {
+        Surface() : CImageSurface(QImage(800, 600, QImage::Format_RGB32)) {}
         std::vector<QImage> pictures;
-        QImage& image() override { return table; }
-        void present(const QRect&) override { pictures.push_back(table.copy()); }
-        void waitForNextFrame() override {}
+        void shown(const QRect&) override { pictures.push_back(table.copy()); }
     } screen;
     screen.table.setDevicePixelRatio(kScale);
     screen.table.fill(res.TableColor());

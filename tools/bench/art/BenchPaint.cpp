@@ -101,12 +101,8 @@ void BM_OneName(benchmark::State& state)
 BENCHMARK(BM_OneName)->Unit(benchmark::kMicrosecond);
 
 // A surface that never waits, so only our own work is timed.
-struct Offscreen : CPresentationSurface {
-    explicit Offscreen(qreal scale) : table(Surface(scale)) {}
-    QImage table;
-    QImage& image() override { return table; }
-    void present(const QRect&) override {}
-    void waitForNextFrame() override {}
+struct Offscreen : CImageSurface {
+    explicit Offscreen(qreal scale) : CImageSurface(Surface(scale)) {}
 };
 
 // The longest usual glide: from the deck to the far corner of a side seat's
