@@ -15,6 +15,7 @@
 #include <QBackingStore>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTransform>
 
@@ -243,6 +244,58 @@ TEST_F(GlideWindow, AGlideCarriesNoMarkAlong)
     }
     QTest::qWait(20);
     EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
+}
+
+// Every paint leaves the marks as they belong at that moment: a turn bar or
+// a selection frame that has moved on is gone from what the paint covered,
+// the present ones are there. Checked wherever a mark can lie (under every
+// name, round every card of the human's hand) after each paint outside a
+// glide, while the keys walk the selection and play.
+TEST_F(GlideWindow, EveryPaintShowsTheMarksWhereTheyBelong)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
+    App().Opt.AnimationSpeed = 1;
+    struct PaintCheck : QObject {
+        GlideWindow* test = nullptr;
+        int paints = 0;
+        int differ = 0;
+        bool inPaint = false;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() != QEvent::Paint || inPaint)
+                return false;
+            inPaint = true;
+            QCoreApplication::sendEvent(watched, event);
+            inPaint = false;
+            if (!test->View()->Gliding())
+                Check(static_cast<QPaintEvent*>(event)->region());
+            return true;
+        }
+        void Check(const QRegion& painted)
+        {
+            QRegion marks;
+            for (int seat = 0; seat < kSeatCount; ++seat)
+                marks += TableMarks::TurnMarkerRect(test->Doc().Seat(seat));
+            const CCardPile& hand = test->Human().Hand;
+            for (int i = 0; i < hand.GetCount(); ++i)
+                marks += TableMarks::SelectionFrameRect(TableMarks::VisibleCardRect(hand, i));
+            const QImage shown = test->View()->Picture();
+            const QImage state = test->TableFromState();
+            for (const QRect& r : painted & marks)
+                differ += Differences(shown, state, r);
+            ++paints;
+        }
+    } check;
+    check.test = this;
+    View()->installEventFilter(&check);
+    for (int move = 0; move < 6 && App().bPlaying; ++move) {
+        QTest::keyClick(View(), Qt::Key_Right);
+        QTest::keyClick(View(), Qt::Key_Down);
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    }
+    View()->removeEventFilter(&check);
+    EXPECT_GT(check.paints, 12);
+    EXPECT_EQ(check.differ, 0);
 }
 
 // The score table and the match-end question close inside a step as well.
