@@ -44,7 +44,8 @@ void CPaintResources::SetDevicePixelRatio(qreal ratio)
     m_currentBack = QImage();
     m_faces.fill(QImage());
     m_suitIcons.fill(QImage());
-    ComposeCustomBack();
+    m_customBack = QImage();
+    m_customBackMasked = QImage();
 }
 
 QImage CPaintResources::Masked(const QImage& picture) const
@@ -66,7 +67,7 @@ void CPaintResources::SetCurBackID(int id)
 
 // The placeholder drawn at the screen's scale, with every paste since
 // scaled over it: a paste at one scale looks the same at another.
-void CPaintResources::ComposeCustomBack()
+void CPaintResources::ComposeCustomBack() const
 {
     m_customBack = BuiltInBack(IDB_PLACEHOLDER_BACK);
     {
@@ -87,15 +88,26 @@ void CPaintResources::PasteCustomBack(const QImage& picture)
     if (pixels.size() == kCardSize)
         m_pastes.clear(); // nothing of the older ones shows any more
     m_pastes.push_back(std::move(pixels));
-    ComposeCustomBack();
+    m_customBack = QImage();
+    m_customBackMasked = QImage();
+}
+
+const QImage& CPaintResources::CustomBack() const
+{
+    if (m_customBack.isNull())
+        ComposeCustomBack();
+    return m_customBack;
 }
 
 void CPaintResources::SetTableColor(uint32_t bkGndColor) { m_tableColor = ColorFromColorRef(bkGndColor); }
 
 const QImage& CPaintResources::BackInUse() const
 {
-    if (m_curBackId == kCustomBackId)
+    if (m_curBackId == kCustomBackId) {
+        if (m_customBackMasked.isNull())
+            ComposeCustomBack();
         return m_customBackMasked;
+    }
     if (m_currentBack.isNull())
         m_currentBack = BuiltInBack(IDB_FIRST_BACK + m_curBackId);
     return m_currentBack;
