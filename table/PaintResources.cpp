@@ -40,7 +40,7 @@ void CPaintResources::SetDevicePixelRatio(qreal ratio)
 {
     m_ratio = ratio;
     m_holeMask = Opaque(LoadImage(IDB_HOLE_MASK, ratio));
-    m_shapeMask = Opaque(LoadImage(IDB_SHAPE_MASK, ratio));
+    m_shapeMask = QImage();
     m_currentBack = QImage();
     m_faces.fill(QImage());
     m_suitIcons.fill(QImage());
@@ -53,7 +53,7 @@ QImage CPaintResources::Masked(const QImage& picture) const
     QImage out = picture.copy();
     QPainter p(&out);
     p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    CombineImage(p, {0, 0}, m_shapeMask);
+    CombineImage(p, {0, 0}, ShapeMask());
     return out;
 }
 
@@ -90,6 +90,13 @@ void CPaintResources::PasteCustomBack(const QImage& picture)
     m_pastes.push_back(std::move(pixels));
     m_customBack = QImage();
     m_customBackMasked = QImage();
+}
+
+const QImage& CPaintResources::ShapeMask() const
+{
+    if (m_shapeMask.isNull())
+        m_shapeMask = Opaque(LoadImage(IDB_SHAPE_MASK, m_ratio));
+    return m_shapeMask;
 }
 
 const QImage& CPaintResources::CustomBack() const

@@ -20,7 +20,7 @@
 // first table shows.
 class CPaintResources {
 public:
-    // Reads the masks; the rest when first asked for. bkGndColor is
+    // Reads the hole mask; the rest when first asked for. bkGndColor is
     // 0x00BBGGRR.
     CPaintResources(int curBackId, uint32_t bkGndColor, qreal devicePixelRatio = 1);
 
@@ -46,7 +46,9 @@ public:
     QColor TableColor() const { return m_tableColor; }
 
     const QImage& HoleMask() const { return m_holeMask; }
-    const QImage& ShapeMask() const { return m_shapeMask; }
+    // Read when first asked for: only the custom back and the card-back
+    // chooser mask with it.
+    const QImage& ShapeMask() const;
     // The back of every face-down card: the custom back when CurBackID is
     // 11, else the current back. Masked.
     const QImage& BackInUse() const;
@@ -66,7 +68,7 @@ private:
 
     qreal m_ratio = 1;
     QImage m_holeMask;
-    QImage m_shapeMask;
+    mutable QImage m_shapeMask;
     int m_curBackId = 0;
     mutable QImage m_currentBack; // 300 + CurBackID, masked
     std::vector<QImage> m_pastes; // each cut to 71 x 96, oldest first
