@@ -4,6 +4,7 @@
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
 #include "app/PaneTexts.h"
+#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -48,18 +50,19 @@ QLabel* MakePane(QWidget* parent, const QString& text)
 // The pane holds the widest of its texts, frame and indent included, in the
 // font it shows them with, and is never narrower than its measure in
 // average character widths.
-int PaneWidth(QLabel& label, int pane, int avgCharWidth)
+int PaneWidth(QLabel& label, int pane, const QString& widest, int avgCharWidth)
 {
-    label.setText(PaneTexts::Widest(label.font(), pane));
+    const QString shown = label.text();
+    label.setText(widest);
     const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
-    label.clear();
+    label.setText(shown);
     return width;
 }
 
 } // namespace
 
 CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
-    : m_store(store)
+    : m_store(store), m_avgCharWidth(avgCharWidth)
 {
     setCentralWidget(view);
     PlaceFromSettings();
@@ -73,7 +76,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vecto
             [this] { emit CommandRequested(ID_HELP); });
 
     CreateToolBar(toolbarStrips);
-    CreateStatusBar(avgCharWidth);
+    CreateStatusBar();
     RestoreBarLayout();
 }
 
@@ -142,16 +145,37 @@ void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
     }
 }
 
-void CMainFrame::CreateStatusBar(int avgCharWidth)
+// Panes 1 and 2 start as wide as the likely widest of their texts; every
+// text is measured once a pane has been painted, when the window is up.
+void CMainFrame::CreateStatusBar()
 {
     m_panes[0] = MakePane(this, Text(LoadString(IDS_IDLE_TEXT)));
     statusBar()->addWidget(m_panes[0], 1);
     for (int pane = 1; pane < 3; ++pane) {
         m_panes[pane] = MakePane(this, QString());
         m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panes[pane]->setFixedWidth(PaneWidth(*m_panes[pane], pane, avgCharWidth));
+        QLabel& label = *m_panes[pane];
+        label.setFixedWidth(PaneWidth(label, pane, PaneTexts::LikelyWidest(label.font(), pane), m_avgCharWidth));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
+    m_panes[StatusTexts::kPaneSeat]->installEventFilter(this);
+}
+
+void CMainFrame::SizePanesForEveryText()
+{
+    for (int pane = 1; pane < 3; ++pane) {
+        QLabel& label = *m_panes[pane];
+        label.setFixedWidth(PaneWidth(label, pane, PaneTexts::Widest(label.font(), pane), m_avgCharWidth));
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panes[StatusTexts::kPaneSeat] && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &CMainFrame::SizePanesForEveryText);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::RestoreBarLayout()

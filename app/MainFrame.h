@@ -50,19 +50,22 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceFromSettings();
     void PlaceOuter(const QMargins& frame);
     QMargins FrameMargins() const;
     void CreateToolBar(const std::vector<QImage>& strips);
-    void CreateStatusBar(int avgCharWidth);
+    void CreateStatusBar();
+    void SizePanesForEveryText();
     void RestoreBarLayout();
 
     CSettingsStore& m_store;
     CCommandActions m_actions;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[3] = {};
+    int m_avgCharWidth;
     // The whole window's size, frame included, as read from the store.
     QSize m_outer;
     QSize m_placedClient;

@@ -82,7 +82,7 @@ bool CZelProgram::InitInstance()
     for (qreal scale : kBuiltScales)
         strips.push_back(LoadImage(IDR_MAINFRAME, scale));
     m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, strips, m_view);
-    m_frame->setWindowIcon(LoadAppIcon());
+    m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio()));
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{

@@ -5,6 +5,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 
 namespace {
@@ -69,12 +70,15 @@ QImage LoadImage(const QString& name, qreal scale)
 
 QImage LoadImage(int id, qreal scale) { return LoadImage(QString::number(id), scale); }
 
-QIcon LoadAppIcon()
+QIcon LoadAppIcon(qreal scale)
 {
-    // A window icon is chosen by its pixels, and the scale-1 set already
-    // has every size from 16 to 256 pixels.
+    // The window manager picks the size it shows from the pixels it is
+    // given; the large sizes serve the installed icon of the desktop entry,
+    // and decoding and sending them would cost more start-up time than the
+    // rest of the window's decoration.
     QIcon icon;
     for (int size : artgen::kIconSizes)
-        icon.addFile(ImageResourcePath(QStringLiteral("icon-%1").arg(size)), QSize(size, size));
+        if (size <= kLargestWindowIcon * scale)
+            icon.addPixmap(QPixmap::fromImage(DecodeBuilt(QStringLiteral("icon-%1").arg(size), 1)));
     return icon;
 }

@@ -34,6 +34,9 @@ bool IsBuiltScale(qreal scale);
 // a picture of another language, ":/art/2x/en/311.png".
 QString ImageResourcePath(const QString& name, qreal scale = 1);
 
-// The application icon in every size the art provides, in pixels; a
-// picture of the icon at a screen scale is LoadImage("icon-<size>", scale).
-QIcon LoadAppIcon();
+// The window's icon: the sizes the art provides, in pixels, up to the
+// largest a window manager shows beside a window (task bar, window list)
+// at a screen scale. A picture of the icon at a screen scale is
+// LoadImage("icon-<size>", scale).
+inline constexpr int kLargestWindowIcon = 64;
+QIcon LoadAppIcon(qreal scale = 1);
