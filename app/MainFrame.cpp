@@ -12,7 +12,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
@@ -61,7 +60,7 @@ int PaneWidth(QLabel& label, int pane, const QString& widest, int avgCharWidth)
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
+CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, ToolIcons::StripSource toolbarStrip, QWidget* view)
     : m_store(store), m_avgCharWidth(avgCharWidth)
 {
     setCentralWidget(view);
@@ -75,7 +74,7 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vecto
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit CommandRequested(ID_HELP); });
 
-    CreateToolBar(toolbarStrips);
+    CreateToolBar(std::move(toolbarStrip));
     CreateStatusBar();
     RestoreBarLayout();
 }
@@ -109,25 +108,9 @@ QMargins CMainFrame::FrameMargins() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
-namespace {
-
-// A slot of the strip at the strip's own scale.
-QPixmap ToolImage(const QImage& strip, int slot)
+void CMainFrame::CreateToolBar(ToolIcons::StripSource strip)
 {
-    const qreal scale = strip.devicePixelRatio();
-    const int left = qRound(slot * kToolImageWidth * scale);
-    const int right = qRound((slot + 1) * kToolImageWidth * scale);
-    QPixmap image = QPixmap::fromImage(strip.copy(left, 0, right - left, strip.height()));
-    image.setDevicePixelRatio(scale);
-    return image;
-}
-
-} // namespace
-
-// Every scale goes into the icon, so a window moved to another screen
-// shows the picture drawn for that screen.
-void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
-{
+    ToolIcons::CStrip pictures(std::move(strip), kToolImageWidth);
     m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_toolBar->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
@@ -137,10 +120,7 @@ void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
             continue;
         }
         QAction* action = Action(slot.id);
-        QIcon icon;
-        for (const QImage& strip : strips)
-            icon.addPixmap(ToolImage(strip, slot.image));
-        action->setIcon(icon);
+        action->setIcon(pictures.Icon(slot.image));
         m_toolBar->addAction(action);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuBuilder.h"
+#include "app/ToolIcons.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -21,8 +22,8 @@ class CMainFrame : public QMainWindow {
 public:
     // Sizes and places itself from the store, builds the bars and restores
     // their saved layout. view becomes the central widget.
-    // toolbarStrips: strip 128 at one or more screen scales.
-    CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view);
+    // toolbarStrip: strip 128 at a screen scale.
+    CMainFrame(CSettingsStore& store, int avgCharWidth, ToolIcons::StripSource toolbarStrip, QWidget* view);
 
     QAction* Action(int id) const;
     const CCommandActions& Actions() const { return m_actions; }
@@ -56,7 +57,7 @@ private:
     void PlaceFromSettings();
     void PlaceOuter(const QMargins& frame);
     QMargins FrameMargins() const;
-    void CreateToolBar(const std::vector<QImage>& strips);
+    void CreateToolBar(ToolIcons::StripSource strip);
     void CreateStatusBar();
     void SizePanesForEveryText();
     void RestoreBarLayout();

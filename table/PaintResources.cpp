@@ -44,7 +44,7 @@ void CPaintResources::SetDevicePixelRatio(qreal ratio)
     m_currentBack = QImage();
     m_faces.fill(QImage());
     m_suitIcons.fill(QImage());
-    ComposeCustomBack();
+    m_customBack = QImage();
 }
 
 QImage CPaintResources::Masked(const QImage& picture) const
@@ -65,9 +65,12 @@ void CPaintResources::SetCurBackID(int id)
 }
 
 // The placeholder drawn at the screen's scale, with every paste since
-// scaled over it: a paste at one scale looks the same at another.
-void CPaintResources::ComposeCustomBack()
+// scaled over it: a paste at one scale looks the same at another. Composed
+// when first shown: most tables never show it.
+void CPaintResources::ComposeCustomBack() const
 {
+    if (!m_customBack.isNull())
+        return;
     m_customBack = BuiltInBack(IDB_PLACEHOLDER_BACK);
     {
         QPainter p(&m_customBack);
@@ -87,15 +90,23 @@ void CPaintResources::PasteCustomBack(const QImage& picture)
     if (pixels.size() == kCardSize)
         m_pastes.clear(); // nothing of the older ones shows any more
     m_pastes.push_back(std::move(pixels));
+    m_customBack = QImage();
+}
+
+const QImage& CPaintResources::CustomBack() const
+{
     ComposeCustomBack();
+    return m_customBack;
 }
 
 void CPaintResources::SetTableColor(uint32_t bkGndColor) { m_tableColor = ColorFromColorRef(bkGndColor); }
 
 const QImage& CPaintResources::BackInUse() const
 {
-    if (m_curBackId == kCustomBackId)
+    if (m_curBackId == kCustomBackId) {
+        ComposeCustomBack();
         return m_customBackMasked;
+    }
     if (m_currentBack.isNull())
         m_currentBack = BuiltInBack(IDB_FIRST_BACK + m_curBackId);
     return m_currentBack;

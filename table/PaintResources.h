@@ -39,7 +39,7 @@ public:
     void PasteCustomBack(const QImage& picture);
     // The custom back as shown in the card-back chooser, unmasked, at the
     // screen's scale.
-    const QImage& CustomBack() const { return m_customBack; }
+    const QImage& CustomBack() const;
 
     void SetTableColor(uint32_t bkGndColor);
     void SetTableColor(QColor color) { m_tableColor = color; }
@@ -60,7 +60,7 @@ public:
 
 private:
     QImage Masked(const QImage& picture) const;
-    void ComposeCustomBack();
+    void ComposeCustomBack() const;
 
     qreal m_ratio = 1;
     QImage m_holeMask;
@@ -68,8 +68,8 @@ private:
     int m_curBackId = 0;
     mutable QImage m_currentBack; // 300 + CurBackID, masked
     std::vector<QImage> m_pastes; // each cut to 71 x 96, oldest first
-    QImage m_customBack;          // 311 with the pastes over it
-    QImage m_customBackMasked;
+    mutable QImage m_customBack; // 311 with the pastes over it; null until shown
+    mutable QImage m_customBackMasked;
     mutable std::array<QImage, 52> m_faces;
     mutable std::array<QImage, 4> m_suitIcons;
     QImage m_none;
