@@ -119,7 +119,9 @@ std::vector<QString> MoveNumbers()
 
 // Two-digit numbers holding every digit, the last move among them.
 constexpr int kLikelyWidestMoves[] = {11, 22, 33, 44, 40, 46, 47, 48, 49, 52};
-constexpr char32_t kLikelyWidestChars[] = {U'W', U'M', U'm', U'@', U'ﾜ', U'ム', U'ル', U'ヴ', U'む', U'れ', U'Ｗ', U'＠'};
+// Twelve of the widest ASCII characters are wider than six kana or
+// full-width forms, or twelve half-width kana, in every font tried.
+constexpr char32_t kLikelyWidestChars[] = {U'W', U'M', U'm', U'@'};
 
 const CharRange& RangeOf(char32_t c)
 {
