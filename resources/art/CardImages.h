@@ -30,8 +30,10 @@ QImage LoadImage(const QString& name, qreal scale = 1);
 inline constexpr qreal kBuiltScales[] = {1, 1.25, 1.5, 2, 3};
 bool IsBuiltScale(qreal scale);
 
-// The resource path of a built picture, e.g. ":/art/2x/SPADEU.png" or, for
-// a picture of another language, ":/art/2x/en/311.png".
+// The resource path of a built picture, e.g. ":/art/2x/SPADEU.pixels" for
+// an opaque picture, stored ready to paint, ":/art/2x/icon-32.png" for one
+// with an alpha channel, or for a picture of another language
+// ":/art/2x/en/311.pixels"; empty when the art has no such picture.
 QString ImageResourcePath(const QString& name, qreal scale = 1);
 
 // The window's icon: the sizes the art provides, in pixels, up to the
