@@ -4,6 +4,7 @@
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
 #include "app/PaneTexts.h"
+#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -11,10 +12,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <algorithm>
@@ -48,18 +49,19 @@ QLabel* MakePane(QWidget* parent, const QString& text)
 // The pane holds the widest of its texts, frame and indent included, in the
 // font it shows them with, and is never narrower than its measure in
 // average character widths.
-int PaneWidth(QLabel& label, int pane, int avgCharWidth)
+int PaneWidth(QLabel& label, int pane, const QString& widest, int avgCharWidth)
 {
-    label.setText(PaneTexts::Widest(label.font(), pane));
+    const QString shown = label.text();
+    label.setText(widest);
     const int width = std::max(kPaneWidthChars[pane] * avgCharWidth, label.sizeHint().width());
-    label.clear();
+    label.setText(shown);
     return width;
 }
 
 } // namespace
 
-CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view)
-    : m_store(store)
+CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, ToolIcons::StripSource toolbarStrip, QWidget* view)
+    : m_store(store), m_avgCharWidth(avgCharWidth)
 {
     setCentralWidget(view);
     PlaceFromSettings();
@@ -72,8 +74,8 @@ CMainFrame::CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vecto
     connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
             [this] { emit CommandRequested(ID_HELP); });
 
-    CreateToolBar(toolbarStrips);
-    CreateStatusBar(avgCharWidth);
+    CreateToolBar(std::move(toolbarStrip));
+    CreateStatusBar();
     RestoreBarLayout();
 }
 
@@ -106,25 +108,9 @@ QMargins CMainFrame::FrameMargins() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
-namespace {
-
-// A slot of the strip at the strip's own scale.
-QPixmap ToolImage(const QImage& strip, int slot)
+void CMainFrame::CreateToolBar(ToolIcons::StripSource strip)
 {
-    const qreal scale = strip.devicePixelRatio();
-    const int left = qRound(slot * kToolImageWidth * scale);
-    const int right = qRound((slot + 1) * kToolImageWidth * scale);
-    QPixmap image = QPixmap::fromImage(strip.copy(left, 0, right - left, strip.height()));
-    image.setDevicePixelRatio(scale);
-    return image;
-}
-
-} // namespace
-
-// Every scale goes into the icon, so a window moved to another screen
-// shows the picture drawn for that screen.
-void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
-{
+    ToolIcons::CStrip pictures(std::move(strip), kToolImageWidth);
     m_toolBar = addToolBar(QString());
     m_toolBar->setObjectName(QStringLiteral("ToolBar"));
     m_toolBar->setIconSize(QSize(kToolImageWidth, kToolImageHeight));
@@ -134,24 +120,42 @@ void CMainFrame::CreateToolBar(const std::vector<QImage>& strips)
             continue;
         }
         QAction* action = Action(slot.id);
-        QIcon icon;
-        for (const QImage& strip : strips)
-            icon.addPixmap(ToolImage(strip, slot.image));
-        action->setIcon(icon);
+        action->setIcon(pictures.Icon(slot.image));
         m_toolBar->addAction(action);
     }
 }
 
-void CMainFrame::CreateStatusBar(int avgCharWidth)
+// Panes 1 and 2 start as wide as the likely widest of their texts; every
+// text is measured once a pane has been painted, when the window is up.
+void CMainFrame::CreateStatusBar()
 {
     m_panes[0] = MakePane(this, Text(LoadString(IDS_IDLE_TEXT)));
     statusBar()->addWidget(m_panes[0], 1);
     for (int pane = 1; pane < 3; ++pane) {
         m_panes[pane] = MakePane(this, QString());
         m_panes[pane]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        m_panes[pane]->setFixedWidth(PaneWidth(*m_panes[pane], pane, avgCharWidth));
+        QLabel& label = *m_panes[pane];
+        label.setFixedWidth(PaneWidth(label, pane, PaneTexts::LikelyWidest(label.font(), pane), m_avgCharWidth));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
+    m_panes[StatusTexts::kPaneSeat]->installEventFilter(this);
+}
+
+void CMainFrame::SizePanesForEveryText()
+{
+    for (int pane = 1; pane < 3; ++pane) {
+        QLabel& label = *m_panes[pane];
+        label.setFixedWidth(PaneWidth(label, pane, PaneTexts::Widest(label.font(), pane), m_avgCharWidth));
+    }
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_panes[StatusTexts::kPaneSeat] && event->type() == QEvent::Paint) {
+        watched->removeEventFilter(this);
+        QTimer::singleShot(0, this, &CMainFrame::SizePanesForEveryText);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::RestoreBarLayout()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/MenuBuilder.h"
+#include "app/ToolIcons.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -21,8 +22,8 @@ class CMainFrame : public QMainWindow {
 public:
     // Sizes and places itself from the store, builds the bars and restores
     // their saved layout. view becomes the central widget.
-    // toolbarStrips: strip 128 at one or more screen scales.
-    CMainFrame(CSettingsStore& store, int avgCharWidth, const std::vector<QImage>& toolbarStrips, QWidget* view);
+    // toolbarStrip: strip 128 at a screen scale.
+    CMainFrame(CSettingsStore& store, int avgCharWidth, ToolIcons::StripSource toolbarStrip, QWidget* view);
 
     QAction* Action(int id) const;
     const CCommandActions& Actions() const { return m_actions; }
@@ -50,19 +51,22 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PlaceFromSettings();
     void PlaceOuter(const QMargins& frame);
     QMargins FrameMargins() const;
-    void CreateToolBar(const std::vector<QImage>& strips);
-    void CreateStatusBar(int avgCharWidth);
+    void CreateToolBar(ToolIcons::StripSource strip);
+    void CreateStatusBar();
+    void SizePanesForEveryText();
     void RestoreBarLayout();
 
     CSettingsStore& m_store;
     CCommandActions m_actions;
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[3] = {};
+    int m_avgCharWidth;
     // The whole window's size, frame included, as read from the store.
     QSize m_outer;
     QSize m_placedClient;

@@ -9,6 +9,9 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace PaneTexts {
 namespace {
 
@@ -104,11 +107,38 @@ QString WidestOf(const QFont& font, const std::vector<QString>& texts)
     return widest;
 }
 
+QString MoveText(int move) { return Text(StatusTexts::MoveNo(static_cast<unsigned>(move))); }
+
 std::vector<QString> MoveNumbers()
 {
     std::vector<QString> texts;
     for (int move = 1; move <= kCardCount; ++move)
-        texts.push_back(Text(StatusTexts::MoveNo(static_cast<unsigned>(move))));
+        texts.push_back(MoveText(move));
+    return texts;
+}
+
+// Two-digit numbers holding every digit, the last move among them.
+constexpr int kLikelyWidestMoves[] = {11, 22, 33, 44, 40, 46, 47, 48, 49, 52};
+// Twelve of the widest ASCII characters are wider than six kana or
+// full-width forms, or twelve half-width kana, in every font tried.
+constexpr char32_t kLikelyWidestChars[] = {U'W', U'M', U'm', U'@'};
+
+const CharRange& RangeOf(char32_t c)
+{
+    return *std::find_if(std::begin(kNameChars), std::end(kNameChars),
+                         [c](const CharRange& range) { return range.first <= c && c <= range.last; });
+}
+
+std::vector<QString> LikelyWidestTexts(int pane)
+{
+    std::vector<QString> texts;
+    if (pane == StatusTexts::kPaneMoveNo) {
+        for (int move : kLikelyWidestMoves)
+            texts.push_back(MoveText(move));
+    } else {
+        for (char32_t c : kLikelyWidestChars)
+            AddSeatTexts(texts, Name(c, RangeOf(c)));
+    }
     return texts;
 }
 
@@ -129,5 +159,7 @@ QString Widest(const QFont& font, int pane)
 {
     return WidestOf(font, pane == StatusTexts::kPaneMoveNo ? MoveNumbers() : SeatTextsToMeasure(font));
 }
+
+QString LikelyWidest(const QFont& font, int pane) { return WidestOf(font, LikelyWidestTexts(pane)); }
 
 } // namespace PaneTexts

@@ -18,4 +18,11 @@ std::vector<QString> All(int pane);
 // without shaping every one of them.
 QString Widest(const QFont& font, int pane);
 
+// The widest of a few texts of All(pane): the move numbers with each digit,
+// and the names of the ASCII characters widest in common fonts (W, M, m
+// and @). In every font tried it is Widest's text, at a small part of the
+// cost: Widest loads every glyph a name can be made of, and the fonts of
+// the kana.
+QString LikelyWidest(const QFont& font, int pane);
+
 } // namespace PaneTexts

@@ -78,11 +78,9 @@ bool CZelProgram::InitInstance()
     m_announcer = std::make_unique<TableAccessible::CAnnouncer>(*m_view);
     m_events.Add(*m_announcer);
     m_events.Add(m_keeper);
-    std::vector<QImage> strips;
-    for (qreal scale : kBuiltScales)
-        strips.push_back(LoadImage(IDR_MAINFRAME, scale));
-    m_frame = std::make_unique<CMainFrame>(*m_store, m_avgCharWidth, strips, m_view);
-    m_frame->setWindowIcon(LoadAppIcon());
+    m_frame = std::make_unique<CMainFrame>(
+        *m_store, m_avgCharWidth, [](qreal scale) { return LoadImage(IDR_MAINFRAME, scale); }, m_view);
+    m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio()));
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{

@@ -1,6 +1,8 @@
 # The pictures: a generator drawn with QPainter runs at build time and its
-# PNGs are embedded in zelart, which also offers the loader.
-set(artgen_sources ArtGenerator.cpp ArtShapes.cpp Masks.cpp Faces.cpp Backs.cpp Icons.cpp)
+# pictures are embedded in zelart, which also offers the loader: the opaque
+# ones as their pixels, ready to paint, the icons and the toolbar strip,
+# which have an alpha channel, as PNG.
+set(artgen_sources ArtGenerator.cpp ArtShapes.cpp Masks.cpp Faces.cpp Backs.cpp Icons.cpp PixelFile.cpp)
 list(TRANSFORM artgen_sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/art/)
 add_library(zelartgen STATIC ${artgen_sources})
 set_target_properties(zelartgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
@@ -15,7 +17,7 @@ target_link_libraries(zelvine-artgen PRIVATE zelartgen)
 # kBuiltScales (CardImages.h).
 set(zel_art_scales 1 1.25 1.5 2 3)
 set(zel_art_icon_sizes 16 22 24 32 48 64 128 256)
-set(zel_art_names 251 252 250 253 128 254 255 256 257)
+set(zel_art_names 251 252 250 253 254 255 256 257)
 foreach(id RANGE 300 311)
   list(APPEND zel_art_names ${id})
 endforeach()
@@ -27,21 +29,28 @@ foreach(caption SPADE HEART DIAMOND CLUB)
     list(APPEND zel_art_names ${caption}${state})
   endforeach()
 endforeach()
-foreach(size ${zel_art_icon_sizes})
-  list(APPEND zel_art_names icon-${size})
-endforeach()
 # The pictures with words, once more in English.
 list(APPEND zel_art_names en/311 en/253)
+set(zel_art_alpha_names 128)
+foreach(size ${zel_art_icon_sizes})
+  list(APPEND zel_art_alpha_names icon-${size})
+endforeach()
 
 # One folder per scale: art/1x, art/1.25x, ..., each with the other
 # languages' pictures in folders of their own (art/2x/en/311.png).
 set(zel_art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
-set(zel_art_all_files)
+set(zel_art_pixel_files)
+set(zel_art_png_files)
 foreach(scale ${zel_art_scales})
-  set(files ${zel_art_names})
-  list(TRANSFORM files PREPEND ${zel_art_dir}/${scale}x/)
-  list(TRANSFORM files APPEND .png)
-  list(APPEND zel_art_all_files ${files})
+  set(pixels ${zel_art_names})
+  list(TRANSFORM pixels PREPEND ${zel_art_dir}/${scale}x/)
+  list(TRANSFORM pixels APPEND .pixels)
+  set(pngs ${zel_art_alpha_names})
+  list(TRANSFORM pngs PREPEND ${zel_art_dir}/${scale}x/)
+  list(TRANSFORM pngs APPEND .png)
+  list(APPEND zel_art_pixel_files ${pixels})
+  list(APPEND zel_art_png_files ${pngs})
+  set(files ${pixels} ${pngs})
   # Leak checking is for the tests; fontconfig's caches would fail the build.
   add_custom_command(
     OUTPUT ${files}
@@ -57,9 +66,13 @@ add_library(zelart STATIC ${CMAKE_CURRENT_SOURCE_DIR}/art/CardImages.cpp)
 set_target_properties(zelart PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_include_directories(zelart PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(zelart PUBLIC zeli18n Qt6::Gui PRIVATE zelartgen)
-# Stored as they are: PNG gains nothing from a second compression, and an
-# uncompressed resource is read in place.
-qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_all_files}
+# Stored as they are, to be read in place: PNG gains nothing from a second
+# compression, and pixels are shown from where they lie. The pixels have a
+# resource of their own, in which every file's size is a multiple of four,
+# so that each picture's rows start on a four-byte boundary.
+qt_add_resources(zelart zelart_pixels PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_pixel_files}
+                 OPTIONS --no-compress)
+qt_add_resources(zelart zelart_images PREFIX /art BASE ${zel_art_dir} FILES ${zel_art_png_files}
                  OPTIONS --no-compress)
 
 foreach(size ${zel_art_icon_sizes})

@@ -1,10 +1,12 @@
 #include "resources/art/CardImages.h"
 
 #include "resources/art/ArtGenerator.h"
+#include "resources/art/PixelFile.h"
 #include "translations/UiLanguage.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPixmap>
 #include <QResource>
 
 namespace {
@@ -12,13 +14,20 @@ namespace {
 // Screen scales come as floating-point values such as 1.25 or 1.5000001.
 bool SameScale(qreal a, qreal b) { return qAbs(a - b) < 0.001; }
 
-// Read in place from the program's resources, with the format named so
-// that no image plugin is asked.
+// Pixels are shown from the program's resources where they lie; PNG is read
+// in place, with the format named so that no image plugin is asked.
 QImage DecodeBuilt(const QString& name, qreal scale)
 {
-    const QResource resource(ImageResourcePath(name, scale));
+    const QString path = ImageResourcePath(name, scale);
+    const QResource resource(path);
     if (!resource.isValid())
         return {};
+    if (path.endsWith(QLatin1String(PixelFile::kSuffix))) {
+        if (resource.compressionAlgorithm() == QResource::NoCompression)
+            return PixelFile::Wrap(resource.data(), static_cast<qsizetype>(resource.size()));
+        const QByteArray bytes = resource.uncompressedData();
+        return PixelFile::Wrap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+    }
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                                static_cast<qsizetype>(resource.size()));
     QBuffer buffer(&bytes);
@@ -32,7 +41,7 @@ QImage DecodeBuilt(const QString& name, qreal scale)
 QString InLanguage(const QString& name)
 {
     const QString translated = UiLanguage::Current() + u'/' + name;
-    return QResource(ImageResourcePath(translated)).isValid() ? translated : name;
+    return ImageResourcePath(translated).isEmpty() ? name : translated;
 }
 
 } // namespace
@@ -47,7 +56,11 @@ bool IsBuiltScale(qreal scale)
 
 QString ImageResourcePath(const QString& name, qreal scale)
 {
-    return QStringLiteral(":/art/%1x/%2.png").arg(QString::number(scale), name);
+    const QString stem = QStringLiteral(":/art/%1x/%2").arg(QString::number(scale), name);
+    for (const QString& path : {stem + QLatin1String(PixelFile::kSuffix), stem + QStringLiteral(".png")})
+        if (QResource(path).isValid())
+            return path;
+    return {};
 }
 
 QImage LoadImage(const QString& name, qreal scale)
@@ -69,12 +82,15 @@ QImage LoadImage(const QString& name, qreal scale)
 
 QImage LoadImage(int id, qreal scale) { return LoadImage(QString::number(id), scale); }
 
-QIcon LoadAppIcon()
+QIcon LoadAppIcon(qreal scale)
 {
-    // A window icon is chosen by its pixels, and the scale-1 set already
-    // has every size from 16 to 256 pixels.
+    // The window manager picks the size it shows from the pixels it is
+    // given; the large sizes serve the installed icon of the desktop entry,
+    // and decoding and sending them would cost more start-up time than the
+    // rest of the window's decoration.
     QIcon icon;
     for (int size : artgen::kIconSizes)
-        icon.addFile(ImageResourcePath(QStringLiteral("icon-%1").arg(size)), QSize(size, size));
+        if (size <= kLargestWindowIcon * scale)
+            icon.addPixmap(QPixmap::fromImage(DecodeBuilt(QStringLiteral("icon-%1").arg(size), 1)));
     return icon;
 }

@@ -30,10 +30,15 @@ QImage LoadImage(const QString& name, qreal scale = 1);
 inline constexpr qreal kBuiltScales[] = {1, 1.25, 1.5, 2, 3};
 bool IsBuiltScale(qreal scale);
 
-// The resource path of a built picture, e.g. ":/art/2x/SPADEU.png" or, for
-// a picture of another language, ":/art/2x/en/311.png".
+// The resource path of a built picture, e.g. ":/art/2x/SPADEU.pixels" for
+// an opaque picture, stored ready to paint, ":/art/2x/icon-32.png" for one
+// with an alpha channel, or for a picture of another language
+// ":/art/2x/en/311.pixels"; empty when the art has no such picture.
 QString ImageResourcePath(const QString& name, qreal scale = 1);
 
-// The application icon in every size the art provides, in pixels; a
-// picture of the icon at a screen scale is LoadImage("icon-<size>", scale).
-QIcon LoadAppIcon();
+// The window's icon: the sizes the art provides, in pixels, up to the
+// largest a window manager shows beside a window (task bar, window list)
+// at a screen scale. A picture of the icon at a screen scale is
+// LoadImage("icon-<size>", scale).
+inline constexpr int kLargestWindowIcon = 64;
+QIcon LoadAppIcon(qreal scale = 1);

@@ -1,8 +1,11 @@
-// Writes every picture of the game as PNG into the folder given.
+// Writes every picture of the game into the folder given: the opaque ones
+// as their pixels, ready to paint, the others (icons, toolbar) as PNG.
 // Usage: zelvine-artgen <folder> [scale]
 #include "ArtGenerator.h"
+#include "PixelFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
@@ -33,8 +36,17 @@ int main(int argc, char** argv)
         return 1;
     }
     for (const auto& [name, image] : artgen::GenerateAll(scale)) {
-        const QString file = dir.filePath(name + QStringLiteral(".png"));
+        const QByteArray pixels = PixelFile::Encode(image);
+        const QString file = dir.filePath(name + (pixels.isEmpty() ? QStringLiteral(".png") : QString::fromLatin1(PixelFile::kSuffix)));
         QDir().mkpath(QFileInfo(file).path());
+        if (!pixels.isEmpty()) {
+            QFile out(file);
+            if (!out.open(QIODevice::WriteOnly) || out.write(pixels) != pixels.size() || !out.flush()) {
+                std::fprintf(stderr, "zelvine-artgen: %s: %s\n", qPrintable(name), qPrintable(out.errorString()));
+                return 1;
+            }
+            continue;
+        }
         QImageWriter writer(file, "png");
         if (!writer.write(image)) {
             std::fprintf(stderr, "zelvine-artgen: %s: %s\n", qPrintable(name), qPrintable(writer.errorString()));

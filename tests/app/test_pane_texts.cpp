@@ -44,6 +44,18 @@ TEST_P(PaneTextsTest, WidestIsTheWidestOfEveryTextMeasuredWhole)
     }
 }
 
+// The panes open with the likely widest texts, so in these fonts they open
+// as wide as they stay.
+TEST_P(PaneTextsTest, LikelyWidestIsTheWidest)
+{
+    const QFont font = Font();
+    const QFontMetricsF fm(font);
+    for (int pane : {StatusTexts::kPaneMoveNo, StatusTexts::kPaneSeat})
+        EXPECT_EQ(fm.horizontalAdvance(PaneTexts::LikelyWidest(font, pane)),
+                  fm.horizontalAdvance(PaneTexts::Widest(font, pane)))
+            << pane;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fonts, PaneTextsTest, ::testing::Values("", "IPAPGothic", "IPAGothic", "DejaVu Sans"),
                          [](const auto& info) {
                              std::string name = *info.param ? info.param : "PaneFont";

@@ -135,10 +135,9 @@ TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
 // Every text panes 1 and 2 are given fits in the font they show it with:
 // each move number, and names of twelve Shift-JIS bytes made of any one
 // character of a kind, with either suffix.
-TEST_F(WindowTest, StatusPanesHoldTheWidestMoveNumberAndNameWithTheirSuffixes)
+namespace {
+void ExpectEveryTextFits(const std::vector<QLabel*>& panes)
 {
-    Start();
-    const std::vector<QLabel*> panes = SizedPanes();
     ASSERT_EQ(panes.size(), 2u);
     const auto fits = [](QLabel* pane, const QString& text) {
         pane->setText(text);
@@ -157,6 +156,33 @@ TEST_F(WindowTest, StatusPanesHoldTheWidestMoveNumberAndNameWithTheirSuffixes)
     for (const QString& name : names)
         for (const char* suffix : {"がﾘｰﾄﾞ", "の番"})
             EXPECT_TRUE(fits(panes[1], name + QString::fromUtf8(suffix))) << (name + suffix).toStdString();
+}
+} // namespace
+
+TEST_F(WindowTest, StatusPanesHoldTheWidestMoveNumberAndNameWithTheirSuffixes)
+{
+    Start();
+    ExpectEveryTextFits(SizedPanes());
+}
+
+// The panes open as wide as their likely widest texts and are measured
+// against every text once painted: panes too narrow at the start (a font
+// whose widest character is none of the likely ones) get their full width.
+TEST(MainFrame, StatusPanesAreMeasuredAgainstEveryTextOncePainted)
+{
+    CMemorySettings store;
+    CMainFrame frame(store, QFontMetrics(QApplication::font()).averageCharWidth(), {}, new QWidget);
+    std::vector<QLabel*> panes;
+    for (QLabel* pane : frame.statusBar()->findChildren<QLabel*>())
+        if (pane->maximumWidth() < QWIDGETSIZE_MAX)
+            panes.push_back(pane);
+    ASSERT_EQ(panes.size(), 2u);
+    for (QLabel* pane : panes)
+        pane->setFixedWidth(1);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(ProgramFixture::WaitUntil([&] { return panes[0]->width() > 1 && panes[1]->width() > 1; }));
+    ExpectEveryTextFits(panes);
 }
 
 TEST_F(WindowTest, StoredSizeBelowMinimumOpensAtMinimum)

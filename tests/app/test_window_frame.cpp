@@ -30,7 +30,7 @@ struct WindowFrameTest : ::testing::Test {
     void Open()
     {
         frame = std::make_unique<CMainFrame>(store, QFontMetrics(QApplication::font()).averageCharWidth(),
-                                             std::vector<QImage>{LoadImage(IDR_MAINFRAME)}, new QWidget);
+                                             [](qreal scale) { return LoadImage(IDR_MAINFRAME, scale); }, new QWidget);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get(), 30000))
             << "visible " << frame->isVisible() << " state " << int(frame->windowState()) << " at "

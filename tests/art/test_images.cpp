@@ -160,7 +160,7 @@ TEST(ArtGenerator, SameBytesEveryRun)
         const QStringList embedded = FilesUnder(embeddedDir);
         const QStringList written = FilesUnder(dir.filePath(folder));
         ASSERT_EQ(written, embedded) << folder.toStdString();
-        EXPECT_TRUE(embedded.contains(QStringLiteral("en/311.png"))) << folder.toStdString();
+        EXPECT_TRUE(embedded.contains(QStringLiteral("en/311.pixels"))) << folder.toStdString();
         for (const QString& name : embedded) {
             QFile a(embeddedDir + u'/' + name);
             QFile b(dir.filePath(folder + u'/' + name));

@@ -13,7 +13,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -87,6 +89,23 @@ TEST(CardImages, ScalesNotBuiltAreDrawnWhenAsked)
     EXPECT_EQ(face.size(), QSize(124, 168));
     EXPECT_EQ(face.devicePixelRatio(), 1.75);
     EXPECT_EQ(face, artgen::MaskedCard(artgen::Face(0, 1.75), artgen::ShapeMask(1.75)));
+}
+
+// The window icon holds the art's icon sizes a window manager shows beside
+// a window at the screen's scale, each the art's own picture.
+TEST(CardImages, WindowIconHasTheSizesShownBesideAWindow)
+{
+    const auto sizes = [](const QIcon& icon) {
+        std::vector<int> sides;
+        for (const QSize& size : icon.availableSizes())
+            sides.push_back(size.width());
+        std::sort(sides.begin(), sides.end());
+        return sides;
+    };
+    EXPECT_EQ(sizes(LoadAppIcon(1)), (std::vector<int>{16, 22, 24, 32, 48, 64}));
+    EXPECT_EQ(sizes(LoadAppIcon(2)), (std::vector<int>{16, 22, 24, 32, 48, 64, 128}));
+    EXPECT_EQ(LoadAppIcon(1).pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32),
+              LoadImage(QStringLiteral("icon-32")).convertToFormat(QImage::Format_ARGB32));
 }
 
 // The pictures with words come in the language in use at every scale, the

@@ -2,6 +2,10 @@
 # Starts the game and the minimal Qt program alternately under Xvfb and
 # prints, for each, the median time from start to the first painted window
 # and the median private (anonymous) memory once painted, and the ratios.
+# Each round starts four: the game in Japanese (its own language) and in
+# English, and the minimal program with the same Japanese texts and with
+# English ones; the ratios compare like with like, and the Japanese game
+# with the English minimal program as well.
 # Usage: compare-start.sh [build folder] [rounds] [screen scale]
 set -eu
 build=${1:-build}
@@ -22,17 +26,20 @@ sleep 1
 
 now_ms() { date +%s%3N; }
 
-# One start: milliseconds to the first flush of the window to the screen,
-# then kilobytes of anonymous memory. Qt's painting log marks the flush.
+# One start of a program in a language, with its arguments: milliseconds to
+# the first flush of the window to the screen, then kilobytes of anonymous
+# memory. Qt's painting log marks the flush.
 one_start() {
+    lang=$1
+    shift
     home=$(mktemp -d "$scratch/home.XXXXXX")
     runtime=$(mktemp -d "$scratch/run.XXXXXX")
     log="$home/log"
     start=$(now_ms)
-    env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG=C.UTF-8 \
+    env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG="$lang" \
         QT_SCALE_FACTOR="$scale" QT_LOGGING_RULES="qt.widgets.painting*=true" \
         QT_MESSAGE_PATTERN='%{time yyyyMMddhhmmss.zzz} %{message}' \
-        "$1" >"$log" 2>&1 &
+        "$@" >"$log" 2>&1 &
     pid=$!
     flushed=""
     for _ in $(seq 1 400); do
@@ -44,7 +51,7 @@ one_start() {
     anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ -n "$flushed" ] || { echo "no painted window from $1" >&2; exit 1; }
+    [ -n "$flushed" ] || { echo "no painted window from $*" >&2; exit 1; }
     # The log's wall-clock stamp as epoch milliseconds.
     stamp=$(date -d "$(echo "$flushed" | sed -E 's/^(....)(..)(..)(..)(..)(..)\.(...)$/\1-\2-\3 \4:\5:\6.\7/')" +%s%3N)
     echo "$((stamp - start)) $anon"
@@ -52,14 +59,23 @@ one_start() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
 
-: >"$scratch/game"; : >"$scratch/minimal"
+: >"$scratch/game-ja"; : >"$scratch/game-en"; : >"$scratch/minimal-ja"; : >"$scratch/minimal-en"
 for i in $(seq 1 "$rounds"); do
-    one_start "$game" >>"$scratch/game"
-    one_start "$minimal" >>"$scratch/minimal"
+    one_start C.UTF-8 "$game" >>"$scratch/game-ja"
+    one_start C.UTF-8 "$minimal" --japanese >>"$scratch/minimal-ja"
+    one_start en_US.UTF-8 "$game" >>"$scratch/game-en"
+    one_start en_US.UTF-8 "$minimal" >>"$scratch/minimal-en"
 done
-gt=$(cut -d' ' -f1 "$scratch/game" | median); gm=$(cut -d' ' -f2 "$scratch/game" | median)
-mt=$(cut -d' ' -f1 "$scratch/minimal" | median); mm=$(cut -d' ' -f2 "$scratch/minimal" | median)
+time_of() { cut -d' ' -f1 "$scratch/$1" | median; }
+memory_of() { cut -d' ' -f2 "$scratch/$1" | median; }
 echo "scale $scale, $rounds rounds (start to painted window, anonymous memory; medians)"
-echo "zelvine:        $gt ms  $gm kB"
-echo "minimal Qt app: $mt ms  $mm kB"
-awk -v a="$gt" -v b="$mt" -v c="$gm" -v d="$mm" 'BEGIN {printf "ratio:          %.2f x time  %.2f x memory\n", a / b, c / d}'
+for run in game-ja minimal-ja game-en minimal-en; do
+    printf '%-12s %6s ms  %6s kB\n' "$run:" "$(time_of $run)" "$(memory_of $run)"
+done
+ratio() {
+    awk -v a="$(time_of "$1")" -v b="$(time_of "$2")" -v c="$(memory_of "$1")" -v d="$(memory_of "$2")" -v n="$3" \
+        'BEGIN {printf "%-40s %.2f x time  %.2f x memory\n", n ":", a / b, c / d}'
+}
+ratio game-ja minimal-ja "Japanese game, Japanese minimal"
+ratio game-en minimal-en "English game, English minimal"
+ratio game-ja minimal-en "Japanese game, English minimal"

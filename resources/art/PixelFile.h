@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Opaque pictures are stored as their pixels, ready to paint: a picture
+// read from the program's resources is then shown from where it lies, with
+// nothing decoded and no memory of its own. A file is a 16-byte header
+// ("ZPIX", then width, height and the QImage format, each a little-endian
+// 32-bit number) followed by the rows, four bytes a pixel, nothing between
+// rows.
+namespace PixelFile {
+
+inline constexpr char kSuffix[] = ".pixels";
+
+// An opaque picture as RGB32; an empty array for a picture with an alpha
+// channel.
+QByteArray Encode(const QImage& picture);
+
+// The picture of a file's bytes, using them in place when they lie on a
+// four-byte boundary (the caller keeps them for the picture's life) and a
+// copy otherwise; a null image for bytes that are not such a file.
+QImage Wrap(const uchar* data, qsizetype size);
+
+} // namespace PixelFile
