@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # Starts the game and the minimal Qt program alternately under Xvfb and
 # prints, for each, the median time from start to the first painted window
 # and the median private (anonymous) memory once painted, and the ratios.
@@ -24,7 +24,8 @@ scratch=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 1
 
-now_ms() { date +%s%3N; }
+# The clock read by the shell itself: no process is started to read it.
+now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
 
 # One start of a program in a language, with its arguments: milliseconds to
 # the first flush of the window to the screen, then kilobytes of anonymous
@@ -41,13 +42,15 @@ one_start() {
         QT_MESSAGE_PATTERN='%{time yyyyMMddhhmmss.zzz} %{message}' \
         "$@" >"$log" 2>&1 &
     pid=$!
+    # Nothing else runs while the program starts: the log is read once it
+    # has had time to paint.
+    sleep 0.5
     flushed=""
-    for _ in $(seq 1 400); do
+    for _ in $(seq 1 40); do
         flushed=$(grep -m1 "Flushing top level" "$log" 2>/dev/null | cut -d' ' -f1 || true)
         [ -n "$flushed" ] && break
-        sleep 0.01
+        sleep 0.1
     done
-    sleep 0.3
     anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
