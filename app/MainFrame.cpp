@@ -4,7 +4,6 @@
 #include "engine/AppState.h"
 #include "engine/SettingsStore.h"
 #include "app/PaneTexts.h"
-#include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 
 #include <QCloseEvent>
@@ -126,7 +125,7 @@ void CMainFrame::CreateToolBar(ToolIcons::StripSource strip)
 }
 
 // Panes 1 and 2 start as wide as the likely widest of their texts; every
-// text is measured once a pane has been painted, when the window is up.
+// text is measured once the table has been painted, when the window is up.
 void CMainFrame::CreateStatusBar()
 {
     m_panes[0] = MakePane(this, Text(LoadString(IDS_IDLE_TEXT)));
@@ -138,7 +137,7 @@ void CMainFrame::CreateStatusBar()
         label.setFixedWidth(PaneWidth(label, pane, PaneTexts::LikelyWidest(label.font(), pane), m_avgCharWidth));
         statusBar()->addPermanentWidget(m_panes[pane]);
     }
-    m_panes[StatusTexts::kPaneSeat]->installEventFilter(this);
+    centralWidget()->installEventFilter(this);
 }
 
 void CMainFrame::SizePanesForEveryText()
@@ -149,11 +148,18 @@ void CMainFrame::SizePanesForEveryText()
     }
 }
 
+// Once the table's first picture is on its way to the screen.
+void CMainFrame::AfterFirstPaint()
+{
+    SizePanesForEveryText();
+    emit Painted();
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_panes[StatusTexts::kPaneSeat] && event->type() == QEvent::Paint) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
-        QTimer::singleShot(0, this, &CMainFrame::SizePanesForEveryText);
+        QTimer::singleShot(0, this, &CMainFrame::AfterFirstPaint);
     }
     return QMainWindow::eventFilter(watched, event);
 }

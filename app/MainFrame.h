@@ -47,6 +47,9 @@ signals:
     void Unblocked();
     // The window is closing, after its layout was stored.
     void Closing();
+    // The table has been painted for the first time: what the first
+    // picture does not show is done after it.
+    void Painted();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -60,6 +63,7 @@ private:
     void CreateToolBar(ToolIcons::StripSource strip);
     void CreateStatusBar();
     void SizePanesForEveryText();
+    void AfterFirstPaint();
     void RestoreBarLayout();
 
     CSettingsStore& m_store;

@@ -80,7 +80,9 @@ bool CZelProgram::InitInstance()
     m_events.Add(m_keeper);
     m_frame = std::make_unique<CMainFrame>(
         *m_store, m_avgCharWidth, [](qreal scale) { return LoadImage(IDR_MAINFRAME, scale); }, m_view);
-    m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio()));
+    // The window manager hears of the icon once the table is up.
+    connect(m_frame.get(), &CMainFrame::Painted, this,
+            [this] { m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio())); });
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{

@@ -125,6 +125,9 @@ TEST_F(WindowTest, WindowSizedFromSettingsCentredWithBarsAsLaidDown)
     EXPECT_EQ(toolSlots, (std::vector<int>{ID_GAME_START, 0, ID_GAME_PLAYERS, ID_GAME_RULES, ID_GAME_SCORE, 0, ID_APP_ABOUT}));
     for (QAction* a : Frame()->ToolBar()->actions())
         EXPECT_TRUE(a->isSeparator() || !a->icon().isNull());
+    // The window icon follows the first picture of the table.
+    ASSERT_TRUE(WaitUntil([this] { return !Frame()->windowIcon().isNull(); }));
+    EXPECT_TRUE(Frame()->windowIcon().availableSizes().contains(QSize(64, 64)));
 
     const std::vector<QLabel*> panes = SizedPanes();
     ASSERT_EQ(panes.size(), 2u);
