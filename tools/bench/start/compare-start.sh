@@ -13,8 +13,9 @@ rounds=${2:-7}
 scale=${3:-1}
 game="$build/app/zelvine"
 minimal="$build/tools/bench/start/zelvine-bench-minimal"
-for p in "$game" "$minimal"; do
-    [ -x "$p" ] || { echo "missing $p (configure with -DZELVINE_BENCHMARKS=ON)" >&2; exit 2; }
+first_picture="$(cd "$build/tools/bench/start" && pwd)/zelvine-bench-first-picture.so"
+for p in "$game" "$minimal" "$first_picture"; do
+    [ -e "$p" ] || { echo "missing $p (configure with -DZELVINE_BENCHMARKS=ON)" >&2; exit 2; }
 done
 
 display=:$(( 40 + $$ % 400 ))
@@ -28,36 +29,31 @@ sleep 1
 now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
 
 # One start of a program in a language, with its arguments: milliseconds to
-# the first flush of the window to the screen, then kilobytes of anonymous
-# memory. Qt's painting log marks the flush.
+# the first picture the window sends to the X server, then kilobytes of
+# anonymous memory.
 one_start() {
     lang=$1
     shift
     home=$(mktemp -d "$scratch/home.XXXXXX")
     runtime=$(mktemp -d "$scratch/run.XXXXXX")
-    log="$home/log"
+    mark="$home/first-picture"
     start=$(now_ms)
     env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG="$lang" \
-        QT_SCALE_FACTOR="$scale" QT_LOGGING_RULES="qt.widgets.painting*=true" \
-        QT_MESSAGE_PATTERN='%{time yyyyMMddhhmmss.zzz} %{message}' \
-        "$@" >"$log" 2>&1 &
+        QT_SCALE_FACTOR="$scale" LD_PRELOAD="$first_picture" ZELVINE_FIRST_PICTURE="$mark" \
+        "$@" >"$home/log" 2>&1 &
     pid=$!
-    # Nothing else runs while the program starts: the log is read once it
+    # Nothing else runs while the program starts: the mark is read once it
     # has had time to paint.
     sleep 0.5
-    flushed=""
     for _ in $(seq 1 40); do
-        flushed=$(grep -m1 "Flushing top level" "$log" 2>/dev/null | cut -d' ' -f1 || true)
-        [ -n "$flushed" ] && break
+        [ -s "$mark" ] && break
         sleep 0.1
     done
     anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
-    [ -n "$flushed" ] || { echo "no painted window from $*" >&2; exit 1; }
-    # The log's wall-clock stamp as epoch milliseconds.
-    stamp=$(date -d "$(echo "$flushed" | sed -E 's/^(....)(..)(..)(..)(..)(..)\.(...)$/\1-\2-\3 \4:\5:\6.\7/')" +%s%3N)
-    echo "$((stamp - start)) $anon"
+    [ -s "$mark" ] || { echo "no painted window from $*" >&2; exit 1; }
+    echo "$(( $(cat "$mark") / 1000000 - start)) $anon"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
