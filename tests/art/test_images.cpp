@@ -1,4 +1,5 @@
 #include "resources/art/CardImages.h"
+#include "resources/art/PixelFile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -168,4 +169,51 @@ TEST(ArtGenerator, SameBytesEveryRun)
             EXPECT_TRUE(a.readAll() == b.readAll()) << folder.toStdString() << name.toStdString();
         }
     }
+}
+
+// A picture stored as its pixels comes back pixel for pixel, shown where
+// its bytes lie; bytes that are not such a file give no picture.
+TEST(PixelFile, PixelsComeBackInPlaceAndDamagedFilesGiveNone)
+{
+    QImage picture(7, 3, QImage::Format_RGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 7; ++x)
+            picture.setPixel(x, y, qRgb(x * 30, y * 80, 200));
+    const QByteArray file = PixelFile::Encode(picture);
+    ASSERT_EQ(file.size(), 16 + 7 * 3 * 4);
+    const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
+    const QImage shown = PixelFile::Wrap(bytes, file.size());
+    EXPECT_EQ(shown, picture);
+    EXPECT_EQ(shown.constBits(), bytes + 16);
+
+    // Off a four-byte boundary the picture is a copy, the same pixels.
+    QByteArray shifted = QByteArray(1, '\0') + file;
+    const QImage copied = PixelFile::Wrap(reinterpret_cast<const uchar*>(shifted.constData()) + 1, file.size());
+    EXPECT_EQ(copied, picture);
+
+    EXPECT_TRUE(PixelFile::Encode(QImage(4, 4, QImage::Format_ARGB32)).isEmpty());
+    EXPECT_EQ(PixelFile::Encode(picture.convertToFormat(QImage::Format_RGB888)), file);
+
+    struct Damage {
+        const char* what;
+        QByteArray bytes;
+    };
+    QByteArray otherMagic = file;
+    otherMagic[0] = 'X';
+    QByteArray zeroWidth = file;
+    zeroWidth[4] = zeroWidth[5] = zeroWidth[6] = zeroWidth[7] = 0;
+    QByteArray otherFormat = file;
+    otherFormat[12] = char(QImage::Format_ARGB32);
+    const Damage damaged[] = {
+        {"empty", QByteArray()},
+        {"header only", file.left(16)},
+        {"a row short", file.left(file.size() - 28)},
+        {"a byte long", file + QByteArray(1, '\0')},
+        {"other magic", otherMagic},
+        {"no width", zeroWidth},
+        {"other format", otherFormat},
+    };
+    for (const Damage& d : damaged)
+        EXPECT_TRUE(PixelFile::Wrap(reinterpret_cast<const uchar*>(d.bytes.constData()), d.bytes.size()).isNull())
+            << d.what;
 }
