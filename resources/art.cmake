@@ -37,7 +37,7 @@ foreach(size ${zel_art_icon_sizes})
 endforeach()
 
 # One folder per scale: art/1x, art/1.25x, ..., each with the other
-# languages' pictures in folders of their own (art/2x/en/311.png).
+# languages' pictures in folders of their own (art/2x/en/311.pixels).
 set(zel_art_dir ${CMAKE_CURRENT_BINARY_DIR}/art)
 set(zel_art_pixel_files)
 set(zel_art_png_files)

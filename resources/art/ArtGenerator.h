@@ -13,7 +13,7 @@
 namespace artgen {
 
 struct NamedImage {
-    QString name; // file name without ".png": "251", "SPADEU", "icon-32"
+    QString name; // file name without its extension: "251", "SPADEU", "icon-32"
     QImage image;
 };
 

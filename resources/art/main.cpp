@@ -37,7 +37,8 @@ int main(int argc, char** argv)
     }
     for (const auto& [name, image] : artgen::GenerateAll(scale)) {
         const QByteArray pixels = PixelFile::Encode(image);
-        const QString file = dir.filePath(name + (pixels.isEmpty() ? QStringLiteral(".png") : QString::fromLatin1(PixelFile::kSuffix)));
+        const QString suffix = pixels.isEmpty() ? QStringLiteral(".png") : QString::fromLatin1(PixelFile::kSuffix);
+        const QString file = dir.filePath(name + suffix);
         QDir().mkpath(QFileInfo(file).path());
         if (!pixels.isEmpty()) {
             QFile out(file);
