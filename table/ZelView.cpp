@@ -181,7 +181,7 @@ void CZelView::Compose(QPainter& painter, const QRegion& region, bool keepsPictu
 }
 
 // Erases the area to the table colour and paints the table over it.
-void CZelView::PaintFromState(QPainter& painter, const QRegion& region)
+void CZelView::PaintFromState(QPainter& painter, const QRegion& region) const
 {
     if (region.isEmpty())
         return;
@@ -292,10 +292,7 @@ QImage CZelView::Snapshot(const QRect& r) const
     if (!fromState.isEmpty()) {
         QPainter painter(&part);
         painter.translate(-r.topLeft());
-        painter.setClipRegion(fromState);
-        painter.fillRect(r, m_host.Images().TableColor());
-        if (m_doc)
-            PaintTable(painter, *m_doc, m_host.Images());
+        PaintFromState(painter, fromState);
     }
     return part;
 }

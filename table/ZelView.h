@@ -112,7 +112,7 @@ private:
     class GlideSurface;
     void DrawNow(const QRect& rect, std::function<void(QPainter&)> draw);
     void Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow);
-    void PaintFromState(QPainter& painter, const QRegion& region);
+    void PaintFromState(QPainter& painter, const QRegion& region) const;
     QImage Snapshot(const QRect& rect) const;
     void ApplySize();
     // The human's seat while the keys and clicks may move, else none.
