@@ -4,10 +4,13 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cstdio>
+
 namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kSettleMs = 500;
+constexpr int kWindowManagerAttempts = 3;
 
 QString Executable(const char* name) { return QStandardPaths::findExecutable(QString::fromLatin1(name)); }
 
@@ -51,6 +54,21 @@ bool CVirtualDisplay::StartWindowManager()
     const QString openbox = Executable("openbox");
     if (m_display.isEmpty() || openbox.isEmpty())
         return false;
+    // A start that never announces itself is rare but has been seen on a
+    // loaded machine; a second openbox on the same server is then tried,
+    // and what went wrong is printed for the log.
+    for (int attempt = 1; attempt <= kWindowManagerAttempts; ++attempt) {
+        if (StartWindowManagerOnce(openbox))
+            return true;
+        std::fprintf(stderr, "openbox on %s, attempt %d: %s\n", qPrintable(m_display), attempt,
+                     qPrintable(WhyTheWindowManagerIsMissing()));
+        Stop(m_windowManager);
+    }
+    return false;
+}
+
+bool CVirtualDisplay::StartWindowManagerOnce(const QString& openbox)
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", m_display);
     m_windowManager.setProcessEnvironment(env);
@@ -68,9 +86,26 @@ bool CVirtualDisplay::StartWindowManager()
             QThread::msleep(kSettleMs);
             return true;
         }
-        QThread::msleep(50);
+        // Waiting on the process, not sleeping, is what notices its end:
+        // this loop runs no event loop.
+        m_windowManager.waitForFinished(50);
     }
     return false;
+}
+
+QString CVirtualDisplay::WhyTheWindowManagerIsMissing() const
+{
+    QString why;
+    if (m_windowManager.error() == QProcess::FailedToStart)
+        why = "failed to start";
+    else if (m_windowManager.state() == QProcess::Running)
+        why = "still running without a check window";
+    else if (m_windowManager.exitStatus() == QProcess::CrashExit)
+        why = "crashed";
+    else
+        why = QString("ended with code %1").arg(m_windowManager.exitCode());
+    const bool serverAnswers = !Run("xprop", {"-root", "-len", "0"}).isEmpty();
+    return why + (serverAnswers ? ", the server answers" : ", the server does not answer");
 }
 
 QString CVirtualDisplay::Run(const QString& program, const QStringList& args, int timeoutMs) const

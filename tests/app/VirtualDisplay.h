@@ -31,6 +31,8 @@ public:
     QString WindowTree() const;
 
 private:
+    bool StartWindowManagerOnce(const QString& openbox);
+    QString WhyTheWindowManagerIsMissing() const;
     static void Stop(QProcess& process);
 
     QProcess m_server;
