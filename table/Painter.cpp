@@ -155,13 +155,19 @@ void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res
 
 QFont NameFont()
 {
-    // The largest size whose cell (ascent + descent) is 18 pixels high.
+    // The largest size whose cell (ascent + descent) is 18 pixels high;
+    // found once, as every paint of a name asks for it.
     QFont font(QStringLiteral("IPAGothic"));
-    for (int size = kNameCellHeight; size > 1; --size) {
-        font.setPixelSize(size);
-        if (QFontMetrics(font).height() <= kNameCellHeight)
-            break;
-    }
+    static const int pixelSize = [font]() mutable {
+        int size = kNameCellHeight;
+        for (; size > 2; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).height() <= kNameCellHeight)
+                break;
+        }
+        return size;
+    }();
+    font.setPixelSize(pixelSize);
     return font;
 }
 

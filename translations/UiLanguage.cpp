@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -72,8 +71,11 @@ QStringList Translated()
 {
     QStringList languages;
     const QString prefix = kProgramCatalogue + u'_';
-    for (const QString& file : QDir(kTranslationDir).entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
-        languages << QFileInfo(file).completeBaseName().mid(prefix.size());
+    const QString suffix = QStringLiteral(".qm");
+    // Matched by hand: a name filter is a pattern compiled at every start.
+    for (const QString& file : QDir(kTranslationDir).entryList(QDir::Files))
+        if (file.startsWith(prefix) && file.endsWith(suffix) && file.size() > prefix.size() + suffix.size())
+            languages << file.sliced(prefix.size(), file.size() - prefix.size() - suffix.size());
     return languages;
 }
 

@@ -225,7 +225,8 @@ TEST(UiLanguageChoice, TheFirstUiLanguageDecidesAndJapaneseIsTheDefault)
     };
     for (const auto& c : cases)
         EXPECT_EQ(UiLanguage::Choose(c.ui, translated), QString::fromLatin1(c.chosen)) << c.ui.join(',').toStdString();
-    EXPECT_TRUE(UiLanguage::Translated().contains(QStringLiteral("en")));
+    // The one catalogue built, named by its language alone.
+    EXPECT_EQ(UiLanguage::Translated(), QStringList{QStringLiteral("en")});
 }
 
 TEST(UiLanguageSwitch, EnglishTextsComeAndJapaneseComesBackByteForByte)
