@@ -6,11 +6,15 @@
 # English, and the minimal program with the same Japanese texts and with
 # English ones; the ratios compare like with like, and the Japanese game
 # with the English minimal program as well.
-# Usage: compare-start.sh [build folder] [rounds] [screen scale]
+# A program just ended still leaves the X server and the kernel work to do
+# (its window and memory to free, its files to write back); each start waits
+# a pause first, so that it starts on a quiet machine as a user's start does.
+# Usage: compare-start.sh [build folder] [rounds] [screen scale] [pause, s]
 set -eu
 build=${1:-build}
 rounds=${2:-7}
 scale=${3:-1}
+pause=${4:-1}
 game="$build/app/zelvine"
 minimal="$build/tools/bench/start/zelvine-bench-minimal"
 first_picture="$(cd "$build/tools/bench/start" && pwd)/zelvine-bench-first-picture.so"
@@ -52,6 +56,7 @@ one_start() {
     anon=$(awk '/^Anonymous:/ {print $2}' "/proc/$pid/smaps_rollup" 2>/dev/null || echo 0)
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
+    sleep "$pause"
     [ -s "$mark" ] || { echo "no painted window from $*" >&2; exit 1; }
     echo "$(( $(cat "$mark") / 1000000 - start)) $anon"
 }
@@ -67,7 +72,7 @@ for i in $(seq 1 "$rounds"); do
 done
 time_of() { cut -d' ' -f1 "$scratch/$1" | median; }
 memory_of() { cut -d' ' -f2 "$scratch/$1" | median; }
-echo "scale $scale, $rounds rounds (start to painted window, anonymous memory; medians)"
+echo "scale $scale, $rounds rounds, $pause s between starts (start to painted window, anonymous memory; medians)"
 for run in game-ja minimal-ja game-en minimal-en; do
     printf '%-12s %6s ms  %6s kB\n' "$run:" "$(time_of $run)" "$(memory_of $run)"
 done
