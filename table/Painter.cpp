@@ -13,6 +13,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -35,8 +36,60 @@ private:
     QPainter::CompositionMode m_old;
 };
 
+// Four pixels at a time, then the rest one by one; the compiler does not
+// vectorise these loops on its own at the build's optimisation level.
+using Pixels4 = quint32 __attribute__((vector_size(16)));
+constexpr quint32 kOpaque = 0xff000000u;
+
+template <class Op> void CombineRow(quint32* d, const quint32* s, int n, Op op)
+{
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        Pixels4 source, destination;
+        std::memcpy(&source, s + x, sizeof source);
+        std::memcpy(&destination, d + x, sizeof destination);
+        const Pixels4 result = op(source, destination) | kOpaque;
+        std::memcpy(d + x, &result, sizeof result);
+    }
+    for (; x < n; ++x)
+        d[x] = op(s[x], d[x]) | kOpaque;
+}
+
+// A card's mask and picture are combined with AND and OR, the operations
+// that cost most of a table's paint. On a picture of the table's own format
+// they are done here, word by word, with the pixels the painter would give:
+// its raster operations keep the source's colour bits and set alpha. Any
+// other case (clipping, another format or ratio, a shared picture) is left
+// to the painter.
+bool CombineInPlace(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
+{
+    const bool isAnd = mode == QPainter::RasterOp_SourceAndDestination;
+    if (!isAnd && mode != QPainter::RasterOp_SourceOrDestination)
+        return false;
+    if (p.device()->devType() != QInternal::Image || p.hasClipping() || p.opacity() != 1.0)
+        return false;
+    auto& target = *static_cast<QImage*>(p.device());
+    if (target.format() != QImage::Format_RGB32 || image.format() != QImage::Format_RGB32 || !target.isDetached() ||
+        target.devicePixelRatio() != image.devicePixelRatio())
+        return false;
+    const QPoint origin = DevicePoint(p.deviceTransform(), at);
+    const QRect area = QRect(origin, image.size()) & target.rect();
+    uchar* const rows = target.bits();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* d = reinterpret_cast<quint32*>(rows + y * target.bytesPerLine()) + area.left();
+        const auto* s = reinterpret_cast<const quint32*>(image.constScanLine(y - origin.y())) + (area.left() - origin.x());
+        if (isAnd)
+            CombineRow(d, s, area.width(), [](auto source, auto destination) { return source & destination; });
+        else
+            CombineRow(d, s, area.width(), [](auto source, auto destination) { return source | destination; });
+    }
+    return true;
+}
+
 void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
 {
+    if (CombineInPlace(p, at, image, mode))
+        return;
     CompositionScope scope(p, mode);
     CombineImage(p, at, image);
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FakeGame.h"
 #include "resources/ResourceIds.h"
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -115,6 +116,46 @@ TEST_F(PainterTest, PileRepaintClearsWhatLeftIt)
     for (int y = 50; y < 50 + 96; ++y)
         for (int x = 40; x < 40 + 71; ++x)
             ASSERT_EQ(Px(x, y), Felt()) << x << "," << y;
+}
+
+// Cards on a picture of the table's format are combined in place; a clip
+// sends them through the painter's own raster operations. Both must give
+// the same bytes, at both ratios, for a card wholly on the picture and for
+// cards off each of its edges, faces and a back of noise alike.
+TEST_F(PainterTest, CardsCombinedInPlaceEqualThePaintersRasterOperations)
+{
+    QImage noise(71, 96, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, seed);
+        }
+    res.PasteCustomBack(noise);
+    res.SetCurBackID(kCustomBackId);
+    const CPoint places[] = {{20, 30}, {-40, 10}, {290, 50}, {100, -70}, {150, 200}};
+    for (qreal ratio : {1.0, 2.0}) {
+        res.SetDevicePixelRatio(ratio);
+        QImage inPlace(surface.size() * ratio, QImage::Format_RGB32);
+        inPlace.setDevicePixelRatio(ratio);
+        for (int faceUp : {1, 0}) {
+            inPlace.fill(0x00123456);
+            QImage byPainter = inPlace.copy();
+            {
+                QPainter direct(&inPlace);
+                QPainter clipped(&byPainter);
+                clipped.setClipRect(QRect(QPoint(), surface.size()));
+                for (int i = 0; i < std::ssize(places); ++i) {
+                    const auto card = Card(30 + i, faceUp, places[i]);
+                    DrawCard(direct, *card, res);
+                    DrawCard(clipped, *card, res);
+                }
+            }
+            for (int y = 0; y < inPlace.height(); ++y)
+                ASSERT_EQ(0, std::memcmp(inPlace.constScanLine(y), byPainter.constScanLine(y), inPlace.bytesPerLine()))
+                    << "ratio " << ratio << (faceUp ? ", faces" : ", backs") << ", line " << y;
+        }
+    }
 }
 
 namespace {
