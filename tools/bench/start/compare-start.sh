@@ -30,9 +30,9 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 1
 
 # The clock read by the shell itself: no process is started to read it.
-now_ms() { local t=${EPOCHREALTIME/./}; echo $((t / 1000)); }
+now_us() { echo "${EPOCHREALTIME/./}"; }
 
-# One start of a program in a language, with its arguments: milliseconds to
+# One start of a program in a language, with its arguments: microseconds to
 # the first picture the window sends to the X server, then kilobytes of
 # anonymous memory.
 one_start() {
@@ -41,7 +41,7 @@ one_start() {
     home=$(mktemp -d "$scratch/home.XXXXXX")
     runtime=$(mktemp -d "$scratch/run.XXXXXX")
     mark="$home/first-picture"
-    start=$(now_ms)
+    start=$(now_us)
     env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG="$lang" \
         QT_SCALE_FACTOR="$scale" LD_PRELOAD="$first_picture" ZELVINE_FIRST_PICTURE="$mark" \
         "$@" >"$home/log" 2>&1 &
@@ -58,7 +58,7 @@ one_start() {
     wait "$pid" 2>/dev/null || true
     sleep "$pause"
     [ -s "$mark" ] || { echo "no painted window from $*" >&2; exit 1; }
-    echo "$(( $(cat "$mark") / 1000000 - start)) $anon"
+    echo "$(( $(cat "$mark") / 1000 - start)) $anon"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
@@ -74,7 +74,7 @@ time_of() { cut -d' ' -f1 "$scratch/$1" | median; }
 memory_of() { cut -d' ' -f2 "$scratch/$1" | median; }
 echo "scale $scale, $rounds rounds, $pause s between starts (start to painted window, anonymous memory; medians)"
 for run in game-ja minimal-ja game-en minimal-en; do
-    printf '%-12s %6s ms  %6s kB\n' "$run:" "$(time_of $run)" "$(memory_of $run)"
+    printf '%-12s %6.1f ms  %6s kB\n' "$run:" "$(awk -v us="$(time_of $run)" 'BEGIN {print us / 1000}')" "$(memory_of $run)"
 done
 ratio() {
     awk -v a="$(time_of "$1")" -v b="$(time_of "$2")" -v c="$(memory_of "$1")" -v d="$(memory_of "$2")" -v n="$3" \
