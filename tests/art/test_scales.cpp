@@ -7,6 +7,7 @@
 #include "resources/art/CardImages.h"
 #include "table/Animation.h"
 #include "table/Painter.h"
+#include "tests/support/DealtTable.h"
 #include "tests/support/FakeGame.h"
 #include "translations/UiLanguage.h"
 
@@ -202,15 +203,7 @@ struct ScaledTable : ::testing::Test {
     ScaledTable()
     {
         doc.LayoutTable(640, 480);
-        for (int s = 0; s < kSeatCount; ++s) {
-            for (int i = 0; i < 5; ++i) {
-                auto card = doc.Deck.TakeTop();
-                card->bFaceUp = s == kHumanSeat;
-                doc.Seat(s).Hand.AddCard(std::move(card));
-            }
-            for (int i = 0; i < 3; ++i)
-                doc.Seat(s).OwnPile.AddCard(doc.Deck.TakeTop());
-        }
+        DealHandsAndOwnPiles(doc, 5, 3);
         auto top = doc.Deck.TakeTop();
         top->bFaceUp = 1;
         doc.Centre.AddCard(std::move(top));

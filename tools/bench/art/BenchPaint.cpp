@@ -9,6 +9,7 @@
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "tests/support/DealtTable.h"
 #include "tests/support/FakeGame.h"
 
 #include <QGuiApplication>
@@ -34,15 +35,7 @@ struct BusyTable {
     BusyTable()
     {
         doc.LayoutTable(kWidth, kHeight);
-        for (int s = 0; s < kSeatCount; ++s) {
-            for (int i = 0; i < 5; ++i) {
-                auto card = doc.Deck.TakeTop();
-                card->bFaceUp = s == kHumanSeat;
-                doc.Seat(s).Hand.AddCard(std::move(card));
-            }
-            for (int i = 0; i < 3; ++i)
-                doc.Seat(s).OwnPile.AddCard(doc.Deck.TakeTop());
-        }
+        DealHandsAndOwnPiles(doc, 5, 3);
         for (int i = 0; i < 8; ++i) {
             auto card = doc.Deck.TakeTop();
             card->bFaceUp = 1;
