@@ -69,11 +69,10 @@ void NoteFirstPicture()
         return;
     noted = true;
     NotePhase("picture");
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
+    const long long now = Nanoseconds(CLOCK_REALTIME);
     const char* path = std::getenv("ZELVINE_FIRST_PICTURE");
     if (FILE* out = path ? std::fopen(path, "w") : nullptr) {
-        std::fprintf(out, "%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+        std::fprintf(out, "%lld\n", now);
         std::fclose(out);
     }
     WritePhasesAndEnd();

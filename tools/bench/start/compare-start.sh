@@ -15,22 +15,7 @@ build=${1:-build}
 rounds=${2:-7}
 scale=${3:-1}
 pause=${4:-1}
-game="$build/app/zelvine"
-minimal="$build/tools/bench/start/zelvine-bench-minimal"
-first_picture="$(cd "$build/tools/bench/start" && pwd)/zelvine-bench-first-picture.so"
-for p in "$game" "$minimal" "$first_picture"; do
-    [ -e "$p" ] || { echo "missing $p (configure with -DZELVINE_BENCHMARKS=ON)" >&2; exit 2; }
-done
-
-display=:$(( 40 + $$ % 400 ))
-Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 1
-
-# The clock read by the shell itself: no process is started to read it.
-now_us() { echo "${EPOCHREALTIME/./}"; }
+. "$(dirname "$0")/bench-display.sh"
 
 # One start of a program in a language, with its arguments: microseconds to
 # the first picture the window sends to the X server, then kilobytes of

@@ -15,33 +15,20 @@ rounds=${2:-40}
 scale=${3:-1}
 pause=${4:-0.3}
 language=${5:-en}
-game="$build/app/zelvine"
-minimal="$build/tools/bench/start/zelvine-bench-minimal"
-first_picture="$(cd "$build/tools/bench/start" && pwd)/zelvine-bench-first-picture.so"
-for p in "$game" "$minimal" "$first_picture"; do
-    [ -e "$p" ] || { echo "missing $p (configure with -DZELVINE_BENCHMARKS=ON)" >&2; exit 2; }
-done
 case "$language" in
     en) lang=en_US.UTF-8; minimal_args=() ;;
     ja) lang=C.UTF-8; minimal_args=(--japanese) ;;
     *) echo "language: en or ja" >&2; exit 2 ;;
 esac
 
-display=:$(( 40 + $$ % 400 ))
-Xvfb "$display" -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-scratch=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 1
-
-now_ns() { echo "${EPOCHREALTIME/./}000"; }
+. "$(dirname "$0")/bench-display.sh"
 
 # One start: a line of the parts' times in microseconds, processor time
 # first, then the clock.
 one_start() {
     home=$(mktemp -d "$scratch/home.XXXXXX")
     runtime=$(mktemp -d "$scratch/run.XXXXXX")
-    start=$(now_ns)
+    start=$(now_us)
     env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG="$lang" \
         QT_SCALE_FACTOR="$scale" LD_PRELOAD="$first_picture" ZELVINE_START_PHASES="$home/phases" \
         "$@" >"$home/log" 2>&1 || true
@@ -52,7 +39,7 @@ one_start() {
         END {
             printf "%d", cpu[1] / 1000
             for (i = 2; i <= 5; i++) printf " %d", (cpu[i] - cpu[i - 1]) / 1000
-            printf " %d", (wall[1] - start) / 1000
+            printf " %d", wall[1] / 1000 - start
             for (i = 2; i <= 5; i++) printf " %d", (wall[i] - wall[i - 1]) / 1000
             printf "\n"
         }' "$home/phases"
