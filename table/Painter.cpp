@@ -10,6 +10,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRawFont>
 #include <QTransform>
 
 #include <algorithm>
@@ -19,6 +20,8 @@ namespace {
 
 constexpr QRgb kHintYellow = 0xFFFFFF00;
 constexpr int kNameCellHeight = 18;
+// IPAGothic's size for that cell, tried first.
+constexpr int kNameLikelyPixelSize = 17;
 
 // Sets a composition mode for one operation and puts the old one back.
 class CompositionScope {
@@ -206,20 +209,41 @@ void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res
     DrawName(surface, seat, res.TableColor());
 }
 
+namespace {
+
+// A face's cell (ascent + descent) as QFontMetrics::height() reckons it.
+int CellHeight(const QRawFont& face) { return qRound(face.ascent()) + qRound(face.descent()); }
+
+} // namespace
+
+int LargestPixelSizeWithin(QFont font, int cellHeight, int likely)
+{
+    const auto heightAt = [&font](int size) {
+        font.setPixelSize(size);
+        return QFontMetrics(font).height();
+    };
+    // The size above is measured on the same face: it needs no font match
+    // and no engine of its own, where asking for that size would need both.
+    if (likely > 2 && likely <= cellHeight && heightAt(likely) <= cellHeight) {
+        if (likely == cellHeight)
+            return likely;
+        QRawFont face = QRawFont::fromFont(font);
+        const bool sameReckoning = CellHeight(face) == QFontMetrics(font).height();
+        face.setPixelSize(likely + 1);
+        if (sameReckoning && CellHeight(face) > cellHeight)
+            return likely;
+    }
+    int size = cellHeight;
+    while (size > 2 && heightAt(size) > cellHeight)
+        --size;
+    return size;
+}
+
 QFont NameFont()
 {
-    // The largest size whose cell (ascent + descent) is 18 pixels high;
-    // found once, as every paint of a name asks for it.
     QFont font(QStringLiteral("IPAGothic"));
-    static const int pixelSize = [font]() mutable {
-        int size = kNameCellHeight;
-        for (; size > 2; --size) {
-            font.setPixelSize(size);
-            if (QFontMetrics(font).height() <= kNameCellHeight)
-                break;
-        }
-        return size;
-    }();
+    // Found once, as every paint of a name asks for it.
+    static const int pixelSize = LargestPixelSizeWithin(font, kNameCellHeight, kNameLikelyPixelSize);
     font.setPixelSize(pixelSize);
     return font;
 }

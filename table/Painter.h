@@ -54,3 +54,8 @@ void PaintTable(QPainter& surface, const CZelDoc& doc, const CPaintResources& re
 
 // The name label's font: IPAGothic with a cell height of 18 pixels.
 QFont NameFont();
+// The largest pixel size, at most cellHeight, at which the font's cell
+// (ascent + descent) is no higher than cellHeight; 2 when none is. The
+// likely size is tried first, and when it is the answer the font is matched
+// at that size only.
+int LargestPixelSizeWithin(QFont font, int cellHeight, int likely);

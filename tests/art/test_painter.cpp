@@ -227,6 +227,30 @@ TEST_F(TableTest, NameColourFollowsTheDarkRule)
     }
 }
 
+// The size tried first only saves work: whether it is right, wrong or out
+// of range, the answer is that of trying every size from the top down.
+TEST(NameFontTest, LikelySizeGivesTheSameAnswerAsTryingEverySize)
+{
+    const auto everySize = [](QFont font, int cell) {
+        int size = cell;
+        for (; size > 2; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).height() <= cell)
+                break;
+        }
+        return size;
+    };
+    for (const char* family : {"IPAGothic", "IPAPGothic", "DejaVu Sans", "DejaVu Serif"})
+        for (int cell : {4, 12, 18, 25, 40}) {
+            const QFont font{QString::fromLatin1(family)};
+            const int expected = everySize(font, cell);
+            for (int likely : {0, 3, expected - 1, expected, expected + 1, cell, cell + 1})
+                EXPECT_EQ(LargestPixelSizeWithin(font, cell, likely), expected)
+                    << family << " cell " << cell << " likely " << likely;
+        }
+    EXPECT_EQ(NameFont().pixelSize(), everySize(QFont(QStringLiteral("IPAGothic")), 18));
+}
+
 TEST_F(TableTest, SeatNotTakingPartLeavesItsAreaAlone)
 {
     Fill(surface, 0xFF00FF);
