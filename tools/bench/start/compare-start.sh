@@ -61,9 +61,16 @@ echo "scale $scale, $rounds rounds, $pause s between starts (start to painted wi
 for run in game-ja minimal-ja game-en minimal-en; do
     printf '%-12s %6.1f ms  %6s kB\n' "$run:" "$(awk -v us="$(time_of $run)" 'BEGIN {print us / 1000}')" "$(memory_of $run)"
 done
+# The two programs of a round start seconds apart, so that their ratio is
+# spared most of the machine's drift over the run; the quartiles of the
+# rounds' ratios show how far one run's figure can be trusted.
+round_ratios() { paste -d' ' "$scratch/$1" "$scratch/$2" | awk '{print $1 / $3}' | sort -n; }
 ratio() {
     awk -v a="$(time_of "$1")" -v b="$(time_of "$2")" -v c="$(memory_of "$1")" -v d="$(memory_of "$2")" -v n="$3" \
-        'BEGIN {printf "%-40s %.2f x time  %.2f x memory\n", n ":", a / b, c / d}'
+        'BEGIN {printf "%-40s %.2f x time  %.2f x memory", n ":", a / b, c / d}'
+    round_ratios "$1" "$2" | awk '{r[NR] = $1}
+        function at(q,  i) { i = 1 + q * (NR - 1); return r[int(i)] + (i - int(i)) * (r[int(i) + 1] - r[int(i)]) }
+        END {printf "   rounds: %.2f x (quartiles %.2f to %.2f)\n", at(0.5), at(0.25), at(0.75)}'
 }
 ratio game-ja minimal-ja "Japanese game, Japanese minimal"
 ratio game-en minimal-en "English game, English minimal"
