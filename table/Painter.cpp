@@ -222,8 +222,9 @@ int LargestPixelSizeWithin(QFont font, int cellHeight, int likely)
         font.setPixelSize(size);
         return QFontMetrics(font).height();
     };
-    // The size above is measured on the same face: it needs no font match
-    // and no engine of its own, where asking for that size would need both.
+    // A cell never shrinks as the size grows: when the likely size fits and
+    // the one above does not, it is the answer. The size above is measured
+    // on the same face, which needs no font match and no engine of its own.
     if (likely > 2 && likely <= cellHeight && heightAt(likely) <= cellHeight) {
         if (likely == cellHeight)
             return likely;
