@@ -23,6 +23,9 @@ constexpr int kNameCellHeight = 18;
 // IPAGothic's size for that cell, tried first.
 constexpr int kNameLikelyPixelSize = 17;
 
+// A face's cell (ascent + descent) as QFontMetrics::height() reckons it.
+int CellHeight(const QRawFont& face) { return qRound(face.ascent()) + qRound(face.descent()); }
+
 // Sets a composition mode for one operation and puts the old one back.
 class CompositionScope {
 public:
@@ -208,13 +211,6 @@ void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res
     DrawPile(surface, seat.Hand, false, res);
     DrawName(surface, seat, res.TableColor());
 }
-
-namespace {
-
-// A face's cell (ascent + descent) as QFontMetrics::height() reckons it.
-int CellHeight(const QRawFont& face) { return qRound(face.ascent()) + qRound(face.descent()); }
-
-} // namespace
 
 int LargestPixelSizeWithin(QFont font, int cellHeight, int likely)
 {

@@ -46,8 +46,6 @@ one_start() {
     echo "$(( $(cat "$mark") / 1000 - start)) $anon"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
-
 : >"$scratch/game-ja"; : >"$scratch/game-en"; : >"$scratch/minimal-ja"; : >"$scratch/minimal-en"
 for i in $(seq 1 "$rounds"); do
     one_start C.UTF-8 "$game" >>"$scratch/game-ja"

@@ -51,7 +51,7 @@ for _ in $(seq 1 "$rounds"); do
     one_start "$minimal" "${minimal_args[@]}" >>"$scratch/minimal"
 done
 
-median_of() { cut -d' ' -f"$2" "$scratch/$1" | sort -n | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+median_of() { cut -d' ' -f"$2" "$scratch/$1" | median; }
 echo "scale $scale, $language, $rounds rounds, $pause s between starts (medians, ms: main thread's processor time / clock)"
 printf '%-38s %16s %16s %16s\n' "" game minimal difference
 column=1
