@@ -122,15 +122,13 @@ std::optional<CMatchSnapshot> CMatchFiles::LoadMatch(const CZelDoc& doc)
     return snapshot;
 }
 
-bool CMatchFiles::SaveMatch(const CMatchSnapshot& snapshot)
-{
-    return Enabled() && WriteWhole(MatchPath(), SnapshotText(snapshot));
-}
+bool CMatchFiles::SaveMatchText(const std::string& text) { return Enabled() && WriteWhole(MatchPath(), text); }
 
-void CMatchFiles::ForgetMatch()
+bool CMatchFiles::ForgetMatch()
 {
-    if (Enabled() && QFileInfo(MatchPath()).isFile())
-        QFile::remove(MatchPath());
+    if (!Enabled() || !QFileInfo(MatchPath()).isFile())
+        return true;
+    return QFile::remove(MatchPath());
 }
 
 CStatistics CMatchFiles::LoadStatistics()
@@ -152,7 +150,7 @@ CStatistics CMatchFiles::LoadStatistics()
     return *stats;
 }
 
-bool CMatchFiles::SaveStatistics(const CStatistics& stats)
+bool CMatchFiles::SaveStatisticsText(const std::string& text)
 {
-    return Enabled() && WriteWhole(StatisticsPath(), stats.Text());
+    return Enabled() && WriteWhole(StatisticsPath(), text);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class CZelDoc;
 
@@ -14,7 +15,8 @@ class CZelDoc;
 // write that fails or is cut short leaves the previous file whole. A file
 // that cannot be ours (damaged, of another version, too big, not a regular
 // file) is never opened in a way that could wait, counts as absent, and is
-// moved aside under a name of its own so that nothing is lost.
+// moved aside under a name of its own so that nothing is lost. Saves of
+// different files may run on different threads at once.
 class CMatchFiles {
 public:
     // An empty folder keeps nothing: every load finds nothing and every
@@ -22,18 +24,22 @@ public:
     explicit CMatchFiles(QString folder);
 
     bool Enabled() const { return !m_folder.isEmpty(); }
+    const QString& Folder() const { return m_folder; }
     QString MatchPath() const;
     QString StatisticsPath() const;
 
     // The match kept at the last end, when it reads back and fits this
     // document's players and rules.
     std::optional<CMatchSnapshot> LoadMatch(const CZelDoc& doc);
-    bool SaveMatch(const CMatchSnapshot& snapshot);
-    // The match is over: nothing is to be taken up at the next start.
-    void ForgetMatch();
+    bool SaveMatch(const CMatchSnapshot& snapshot) { return SaveMatchText(SnapshotText(snapshot)); }
+    bool SaveMatchText(const std::string& text);
+    // The match is over: nothing is to be taken up at the next start. False
+    // when a file of ours is still there.
+    bool ForgetMatch();
 
     CStatistics LoadStatistics();
-    bool SaveStatistics(const CStatistics& stats);
+    bool SaveStatistics(const CStatistics& stats) { return SaveStatisticsText(stats.Text()); }
+    bool SaveStatisticsText(const std::string& text);
 
     // Far more than the program writes; a larger file is not one of ours.
     static constexpr qint64 kMaxMatchBytes = 64 * 1024;

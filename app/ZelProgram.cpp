@@ -24,12 +24,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -105,16 +107,33 @@ bool CZelProgram::InitInstance()
     // Queued: the end takes the notifier down, which must not happen while it reports.
     connect(m_signals.get(), &CEndSignals::Received, this, &CZelProgram::OnEndSignal, Qt::QueuedConnection);
     connect(&m_view->Clipboard(), &CClipboardPicture::Changed, this, &CZelProgram::UpdateCommandStates);
+    connect(&m_keeper.Saves(), &CSaveQueue::Saved, this, &CZelProgram::OnSaved);
 
     if (!m_keeper.Start(*m_doc)) {
         m_app.DealNo = 1;
         m_doc->NewGame();
     }
+    m_moveUnderWay = m_keeper.TakeMoveUnderWay();
     m_frame->show();
+    // The move cut short by the last end is made again in front of the
+    // player, before any other.
+    if (m_moveUnderWay)
+        QTimer::singleShot(0, this, &CZelProgram::ReplayMoveUnderWay);
     AfterEvent();
     return true;
 }
 
+void CZelProgram::ReplayMoveUnderWay()
+{
+    const std::optional<CStepMove> move = std::exchange(m_moveUnderWay, std::nullopt);
+    if (!move || m_ended || m_endPending || StepRunning())
+        return;
+    m_doc->ReplayMove(*move);
+    AfterEvent();
+}
+
+// Nothing may run after this that reads the document: the timers stop
+// first, and the frame does not close while a step runs.
 void CZelProgram::ExitInstance()
 {
     if (m_ended || !m_doc)
@@ -123,7 +142,7 @@ void CZelProgram::ExitInstance()
     m_signals.reset();
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
-    m_keeper.Keep();
+    m_keeper.KeepForTheEnd();
     m_keeper.Stop();
     m_view->SetDocument(nullptr);
     m_doc.reset(); // stores the seats
@@ -137,6 +156,7 @@ void CZelProgram::CommitData()
         return;
     m_frame->StoreLayout();
     m_keeper.Keep();
+    m_keeper.Flush();
     m_doc->SaveSeats();
     WriteOptions(*m_store, m_app.Opt);
     m_store->Flush();
@@ -153,9 +173,14 @@ void CZelProgram::OnFrameClosed()
 bool CZelProgram::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
+        // Once the end is under way no input may start a move.
+        if (m_ending && watched->isWidgetType())
+            return true;
+        [[fallthrough]];
+    case QEvent::MouseMove:
         if (m_turns && !m_ended)
             m_turns->OnUserInput();
         break;
@@ -175,37 +200,64 @@ bool CZelProgram::eventFilter(QObject* watched, QEvent* event)
 
 bool CZelProgram::StepRunning() const { return m_doc && m_doc->InStep(); }
 
-// A step may wait for the player (the suit chooser, the score table), and a
-// session that ends does not wait: what the end would write is written at
-// once. A dialog opened by a command is cancelled, as its close box would.
+// A session that ends does not wait for the player: what the end would
+// write is written at once, with a step under way kept as it stood before
+// it with its move, to be made again at the next start. Every window in
+// front is then dismissed, and the step goes on to its end answering its
+// questions at once and gliding nothing; nothing it does is kept.
 void CZelProgram::OnEndSignal()
 {
-    if (m_ended)
+    if (m_ended || m_ending)
         return;
     m_endPending = true;
-    if (StepRunning()) {
-        CommitData();
-        return;
-    }
-    while (QWidget* modal = QApplication::activeModalWidget())
-        if (!modal->close())
-            break;
+    m_ending = true;
+    CommitData();
+    m_keeper.KeepForTheEnd();
+    DismissModals();
     EndWhenFree();
 }
 
-// Right where the step or the window in front has finished, so no other
-// step can begin before the end.
+// Dialogs that refuse their close box (the suit chooser) are dismissed all
+// the same.
+void CZelProgram::DismissModals()
+{
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Rejected);
+        else if (!modal->close())
+            break;
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
+}
+
+// Once the step or the window in front has finished, and from the event
+// loop: the caller may be a step's own caller (the turn timer), which must
+// return before the document goes. No other step begins meanwhile. An end
+// that waits for nobody looks again shortly, whoever made the step.
 void CZelProgram::EndWhenFree()
 {
-    if (!m_endPending || m_ended || StepRunning() || QApplication::activeModalWidget())
+    if (!m_endPending || m_ended || m_endPosted)
         return;
-    m_endPending = false;
-    m_frame->close();
+    m_endPosted = true;
+    QTimer::singleShot(m_ending && (StepRunning() || QApplication::activeModalWidget()) ? kEndRetryMs : 0, this, [this] {
+        m_endPosted = false;
+        if (!m_endPending || m_ended)
+            return;
+        if (StepRunning() || QApplication::activeModalWidget()) {
+            if (m_ending)
+                EndWhenFree();
+            return;
+        }
+        m_endPending = false;
+        m_frame->close();
+    });
 }
 
 bool CZelProgram::TurnsBlocked() const
 {
-    return (m_doc && m_doc->InStep()) || QApplication::activeModalWidget() || QApplication::activePopupWidget();
+    return (m_doc && m_doc->InStep()) || m_endPending || m_moveUnderWay || QApplication::activeModalWidget() ||
+           QApplication::activePopupWidget();
 }
 
 void CZelProgram::AfterEvent()
@@ -216,22 +268,29 @@ void CZelProgram::AfterEvent()
     // Between deals the status bar names the seat that will lead.
     if (!m_app.bPlaying)
         m_panes->ShowLeader();
+    m_keeper.Keep();
     m_turns->Reschedule();
     EndWhenFree();
 }
 
 // --- The game's questions -------------------------------------------------
 
+// While the program ends, the step that asks is going nowhere: any answer
+// will do, and no window opens.
 int CZelProgram::ChooseSuit()
 {
+    if (m_ending)
+        return SUIT_CLUBS;
     Beep();
     CSuitDlg dialog(m_frame.get());
     m_view->RunModal(dialog);
-    return dialog.ChosenSuit();
+    return dialog.ChosenSuit() < 0 ? SUIT_CLUBS : dialog.ChosenSuit();
 }
 
 bool CZelProgram::AskPlayAgain(int winner)
 {
+    if (m_ending)
+        return false;
     const std::string message = StatusTexts::WinsPlayAgain(m_doc->Seat(winner).Name);
     QMessageBox box(QMessageBox::Information, m_frame->windowTitle(), Text(message), QMessageBox::Yes | QMessageBox::No,
                     m_frame.get());
@@ -422,26 +481,63 @@ void CZelProgram::ShowHelp(const QString& page)
     m_help->ShowPage(page);
 }
 
-// On OK the seats take the new values and a new match begins.
+// On OK the seats take the new values and a new match begins; a match under
+// way ends only once the player has agreed.
 void CZelProgram::ChoosePlayers()
 {
     const std::string table = CStatistics::TableKey(*m_doc);
-    if (!EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); }))
+    if (!EditSeats(m_doc->Seats, m_frame.get(), [this] { ShowHelp(QStringLiteral("commands.html")); },
+                   [this] { return MayEndMatch(); }))
         return;
     m_keeper.GiveUp(table);
     NewMatch();
 }
 
+// A match is under way once its first deal has begun.
+bool CZelProgram::MayEndMatch()
+{
+    if (m_app.DealNo <= 1 && !m_app.bPlaying)
+        return true;
+    QMessageBox box(QMessageBox::Question, m_frame->windowTitle(), Text(LoadString(IDS_ASK_NEW_MATCH)),
+                    QMessageBox::Ok | QMessageBox::Cancel, m_frame.get());
+    box.setDefaultButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
+
+// Told once while the saves fail, and again should they fail after one
+// has worked; play goes on either way.
+void CZelProgram::OnSaved(bool ok)
+{
+    if (ok || m_ended) {
+        m_toldSavesFail = m_toldSavesFail && !ok;
+        return;
+    }
+    if (m_toldSavesFail)
+        return;
+    m_toldSavesFail = true;
+    const QString folder = QDir::toNativeSeparators(m_keeper.Files().Folder());
+    auto* box = new QMessageBox(QMessageBox::Warning, m_frame->windowTitle(),
+                                Text(StringTable::FormatMessage(LoadString(IDS_CANNOT_SAVE), folder.toStdString())),
+                                QMessageBox::Ok, m_frame.get());
+    box->setTextFormat(Qt::PlainText); // the folder's name is not markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void CZelProgram::ShowScoreTable()
 {
+    if (m_ending)
+        return;
     CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
     m_view->RunModal(dialog);
 }
 
-// OK restarts the match with the rules, even when none was changed.
+// OK restarts the match with the rules, even when none was changed; a match
+// under way ends only once the player has agreed.
 void CZelProgram::ChooseRules()
 {
-    if (!EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); }))
+    if (!EditRules(m_app.Opt, m_frame.get(), [this] { ShowHelp(QStringLiteral("rules.html")); },
+                   [this] { return MayEndMatch(); }))
         return;
     m_keeper.GiveUp(CStatistics::TableKey(*m_doc));
     NewMatch();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CEndSignals;
 class CHelpWindow;
@@ -85,7 +86,10 @@ public:
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
+    bool Ending() const override { return m_ending; }
     const CStatistics& Statistics() const { return m_keeper.Statistics(); }
+    // Returns once the match and the record are written as they stand.
+    void FlushSaves() { m_keeper.Flush(); }
     CMatchFiles& Files() { return m_keeper.Files(); }
     uint64_t MatchId() const { return m_keeper.MatchId(); }
 
@@ -102,11 +106,15 @@ signals:
 
 private:
     void ShowStatistics();
+    bool MayEndMatch();
 
     void OnFrameClosed();
     bool StepRunning() const;
     void OnEndSignal();
+    void DismissModals();
     void EndWhenFree();
+    void ReplayMoveUnderWay();
+    void OnSaved(bool ok);
     void NewMatch();
     void Repaint();
     // The application's commands
@@ -148,5 +156,13 @@ private:
     // The end was asked for (close box, exit command, signal) while a step
     // ran or a window was open in front; it follows once they are done.
     bool m_endPending = false;
+    // The program ends without waiting for the player (a signal): questions
+    // are answered at once, glides are not shown.
+    bool m_ending = false;
+    bool m_endPosted = false; // EndWhenFree's look is on its way
+    static constexpr int kEndRetryMs = 10;
     bool m_ended = false;
+    // The move the last end cut short, until it is made again.
+    std::optional<CStepMove> m_moveUnderWay;
+    bool m_toldSavesFail = false; // since the last save that worked
 };

@@ -6,6 +6,7 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/MatchFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MatchKeeper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MenuBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/SaveQueue.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/PaneTexts.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ToolIcons.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/TurnTimer.cpp

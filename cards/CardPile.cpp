@@ -8,6 +8,13 @@ bool CCardPile::Contains(const CCard* card) const
     return std::any_of(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
 }
 
+CCard* CCardPile::FindCard(int number) const
+{
+    const auto found =
+        std::find_if(m_cards.begin(), m_cards.end(), [number](const auto& c) { return c->Number == number; });
+    return found == m_cards.end() ? nullptr : found->get();
+}
+
 CPoint CCardPile::SlotPos(int index) const
 {
     if (IsStacked())

@@ -25,6 +25,8 @@ public:
     bool IsEmpty() const { return m_cards.empty(); }
     CCard* At(int index) const { return m_cards[static_cast<size_t>(index)].get(); }
     bool Contains(const CCard* card) const;
+    // The card of that number in this pile; none when it lies elsewhere.
+    CCard* FindCard(int number) const;
 
     CPoint Origin() const { return m_origin; }
     CPoint Step() const { return m_step; }

@@ -150,12 +150,13 @@ void CPlayersSheet::SetMessageSink(CMessageSink sink)
         SeatPage(seat)->Message = sink;
 }
 
-bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent, const std::function<void()>& onHelp)
+bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent, const std::function<void()>& onHelp,
+               const std::function<bool()>& confirm)
 {
     CPlayersSheet sheet(CopySeatValues(seats), parent);
     if (onHelp)
         QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
-    if (sheet.exec() != QDialog::Accepted)
+    if (sheet.exec() != QDialog::Accepted || (confirm && !confirm()))
         return false;
     WriteSeatValues(sheet.Seats(), seats);
     return true;

@@ -25,11 +25,12 @@ using CSeatValueSet = std::array<CSeatValues, kSeatCount>;
 CSeatValueSet CopySeatValues(const std::array<CPlayer, kSeatCount>& seats);
 void WriteSeatValues(const CSeatValueSet& values, std::array<CPlayer, kSeatCount>& seats);
 
-// Runs the sheet on copies of the seats and writes them back on OK only.
-// Returns whether the sheet was accepted (the caller then starts a new match).
-// onHelp, when given, answers the sheet's help button.
+// Runs the sheet on copies of the seats and writes them back on OK only,
+// and only when confirm, if given, agrees. Returns whether they were written
+// (the caller then starts a new match). onHelp, when given, answers the
+// sheet's help button.
 bool EditSeats(std::array<CPlayer, kSeatCount>& seats, QWidget* parent = nullptr,
-               const std::function<void()>& onHelp = {});
+               const std::function<void()>& onHelp = {}, const std::function<bool()>& confirm = {});
 
 // Shows a warning text; the sheet's default is a message box.
 using CMessageSink = std::function<void(QWidget* parent, const QString& text)>;

@@ -50,12 +50,13 @@ CRulesSheet::CRulesSheet(int lead, int trumpJ, QWidget* parent)
     m_jack->bJack = trumpJ != 0 ? 1 : 0;
 }
 
-bool EditRules(CSettingsRecord& options, QWidget* parent, const std::function<void()>& onHelp)
+bool EditRules(CSettingsRecord& options, QWidget* parent, const std::function<void()>& onHelp,
+               const std::function<bool()>& confirm)
 {
     CRulesSheet sheet(options.Lead, options.TrumpJ, parent);
     if (onHelp)
         QObject::connect(&sheet, &CPropertySheet::HelpRequested, &sheet, onHelp);
-    if (sheet.exec() != QDialog::Accepted)
+    if (sheet.exec() != QDialog::Accepted || (confirm && !confirm()))
         return false;
     if (sheet.Lead() >= 0)
         options.Lead = sheet.Lead();

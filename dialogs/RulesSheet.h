@@ -42,8 +42,10 @@ private:
     CLeadPage* m_lead;
 };
 
-// Runs the sheet on copies of Lead and TrumpJ and stores them on OK only;
-// a lead page left with no button chosen keeps the lead rule as it was.
-// Returns whether the sheet was accepted (the caller then starts a new match).
-// onHelp, when given, answers the sheet's help button.
-bool EditRules(CSettingsRecord& options, QWidget* parent = nullptr, const std::function<void()>& onHelp = {});
+// Runs the sheet on copies of Lead and TrumpJ and stores them on OK only,
+// and only when confirm, if given, agrees; a lead page left with no button
+// chosen keeps the lead rule as it was. Returns whether they were stored
+// (the caller then starts a new match). onHelp, when given, answers the
+// sheet's help button.
+bool EditRules(CSettingsRecord& options, QWidget* parent = nullptr, const std::function<void()>& onHelp = {},
+               const std::function<bool()>& confirm = {});

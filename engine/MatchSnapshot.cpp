@@ -151,6 +151,24 @@ public:
         }
     }
 
+    // "step <seat> <card> <face up> <named suit>", present only when a move
+    // was under way.
+    void ReadStepMove(std::optional<CStepMove>& move)
+    {
+        if (m_failed || m_next >= m_lines.size() || m_lines[m_next].front() != "step")
+            return;
+        const Words* w = Line("step", 4);
+        if (!w)
+            return;
+        CStepMove m;
+        Read(*w, 1, m.Seat);
+        Read(*w, 2, m.Card);
+        Read(*w, 3, m.ToCentre);
+        Read(*w, 4, m.NamedSuit);
+        if (Ok())
+            move = m;
+    }
+
     void Fail(const std::string& why)
     {
         if (!m_failed)
@@ -304,6 +322,29 @@ bool PlayPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
     return true;
 }
 
+// The move under way is the seat to move's, with a card of its hand that
+// the rules let it play that way; only a computer's card played face up
+// carries the suit it names, the human is asked.
+bool StepMoveFits(const CMatchSnapshot& s, std::string& error)
+{
+    const CStepMove& m = *s.stepMove;
+    if (!s.playing || m.Seat != s.curSeat)
+        return error = "the move under way is not the seat to move's", false;
+    const auto& hand = s.seats[static_cast<size_t>(m.Seat)].hand;
+    if (std::none_of(hand.begin(), hand.end(), [&](const CMatchSnapshot::Card& c) { return c.number == m.Card; }))
+        return error = "the card under way is not in the mover's hand", false;
+    if (!InRange(m.ToCentre, 0, 1))
+        return error = "the move under way is out of range", false;
+    const bool human = m.Seat == kHumanSeat;
+    const bool names = m.ToCentre && !human;
+    if (names ? !InRange(m.NamedSuit, SUIT_NONE, SUIT_SPADES) : m.NamedSuit != SUIT_NONE)
+        return error = "the suit named with the move under way is out of range", false;
+    const CFaceUpRule rule{s.centre.empty() ? 0 : RankOf(s.centre.back().number), s.curSuit, s.trumpJ != 0};
+    if (m.ToCentre && !rule.IsLegal(SuitOf(m.Card), RankOf(m.Card)))
+        return error = "the card under way may not be played face up", false;
+    return true;
+}
+
 } // namespace
 
 CMatchSnapshot TakeSnapshot(const CZelDoc& doc, uint64_t matchId)
@@ -369,6 +410,8 @@ std::string SnapshotText(const CMatchSnapshot& s)
     for (const auto& m : s.moves)
         out << ' ' << m.seat << ' ' << m.suitBefore << ' ' << m.card;
     out << '\n';
+    if (const auto& m = s.stepMove)
+        out << "step " << m->Seat << ' ' << m->Card << ' ' << m->ToCentre << ' ' << m->NamedSuit << '\n';
     out << "end\n";
     return out.str();
 }
@@ -425,6 +468,7 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
         in.ReadPile("own", i, s.seats[static_cast<size_t>(i)].ownPile);
     }
     in.ReadMoves(s.moves);
+    in.ReadStepMove(s.stepMove);
     in.Line("end", 0);
     if (in.Ok() && !in.AtEnd())
         in.Fail("more follows the end");
@@ -468,6 +512,8 @@ bool SnapshotFits(const CMatchSnapshot& s, const CZelDoc& doc, std::string& erro
     if (!s.seats[static_cast<size_t>(s.curSeat)].active)
         return error = "the seat to move sits out", false;
     if (!(s.playing ? PlayPositionFits(s, taking, error) : DealtPositionFits(s, taking, error)))
+        return false;
+    if (s.stepMove && !StepMoveFits(s, error))
         return false;
     return MovesFit(s, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/MoveRecord.h"
 #include "engine/Player.h"
 
 #include <array>
@@ -10,7 +11,8 @@
 
 class CZelDoc;
 
-// A match as it stands between two moves, or between two deals: enough to
+// A match as it stands between two moves, or between two deals, or before
+// a move that was under way: enough to
 // take it up in another run of the program and play on exactly as it would
 // have gone without the break. A plain value; the text form is what the
 // program keeps on disk.
@@ -57,6 +59,10 @@ struct CMatchSnapshot {
     std::array<Seat, kSeatCount> seats;
     // The deal's moves so far, which the 達人 level reads.
     std::vector<Move> moves;
+    // The move under way when the program ended (the suit chooser or the
+    // score table was open): carried out again when the match is taken up,
+    // from the position above, which is the one before it.
+    std::optional<CStepMove> stepMove;
 
     bool operator==(const CMatchSnapshot&) const = default;
 };

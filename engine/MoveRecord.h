@@ -14,3 +14,14 @@ struct CMoveRecord {
 };
 
 using CMoveHistory = std::vector<CMoveRecord>;
+
+// A move as the game step carries it out: the mover, the card by number,
+// face up onto the centre (1) or face down (0), and the suit a computer
+// names with a card it plays face up (the human is asked instead).
+struct CStepMove {
+    int Seat = 0;
+    int Card = -1;
+    int ToCentre = 1;
+    int NamedSuit = -1;
+    bool operator==(const CStepMove&) const = default;
+};

@@ -4,16 +4,31 @@
 
 namespace {
 
-// Marks the step as running for as long as it lasts, however it ends.
+// Marks the step as running for as long as it lasts, however it ends; the
+// watcher hears of its end once the table is whole again.
 class StepScope {
 public:
-    explicit StepScope(bool& flag) : m_flag(flag) { m_flag = true; }
-    ~StepScope() { m_flag = false; }
+    StepScope(bool& flag, std::optional<CStepMove>& move, CStepWatcher* watcher)
+        : m_flag(flag), m_move(move), m_watcher(watcher)
+    {
+        if (m_watcher)
+            m_watcher->StepStarting();
+        m_flag = true;
+    }
+    ~StepScope()
+    {
+        m_flag = false;
+        m_move.reset();
+        if (m_watcher)
+            m_watcher->StepFinished();
+    }
     StepScope(const StepScope&) = delete;
     StepScope& operator=(const StepScope&) = delete;
 
 private:
     bool& m_flag;
+    std::optional<CStepMove>& m_move;
+    CStepWatcher* m_watcher;
 };
 
 } // namespace
@@ -24,9 +39,7 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
     // chooser or the score table is open) must not start a second move.
     if (m_inStep || !m_app.bPlaying)
         return;
-    if (m_stepWatcher)
-        m_stepWatcher->StepStarting();
-    StepScope scope(m_inStep);
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
     CPlayer& seat = Seat(CurSeat);
     int namedSuit = SUIT_NONE;
 
@@ -38,6 +51,25 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
         ShowHint();
         return;
     }
+    CarryOut(seat, card, toCentre, namedSuit);
+}
+
+// The seat's choice is already made: a computer's card and suit are not
+// chosen again, the human is asked for the suit as in any move.
+void CZelDoc::ReplayMove(const CStepMove& move)
+{
+    if (m_inStep || !m_app.bPlaying || move.Seat != CurSeat)
+        return;
+    CPlayer& seat = Seat(CurSeat);
+    CCard* card = seat.Hand.FindCard(move.Card);
+    if (!card)
+        return;
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
+    CarryOut(seat, card, move.ToCentre, move.NamedSuit);
+}
+
+void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit)
+{
     // A card from anywhere but the mover's hand would be lost on the way.
     if (!seat.Hand.Contains(card))
         return;
@@ -48,6 +80,7 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
         return;
     }
 
+    m_stepMove = CStepMove{CurSeat, card->Number, toCentre ? 1 : 0, seat.bComputer ? namedSuit : SUIT_NONE};
     History.push_back({CurSeat, MoveNo, toCentre ? 1 : 0, CurSuit, toCentre ? card->Number : -1});
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class CSettingsStore;
@@ -55,6 +56,13 @@ public:
     bool IsLegalPlay(const CCard& card) const;
     bool CanNameSuit(const CCard& card) const;
     bool InStep() const { return m_inStep; }
+    // The move the running step carries out, once it is known; none
+    // between steps and while the hint is shown.
+    const std::optional<CStepMove>& MoveInStep() const { return m_stepMove; }
+    // A move decided before this step: the move of a step cut short by the
+    // end of the program, carried out again when the match is taken up.
+    // Nothing happens unless move.Seat is to move and holds the card.
+    void ReplayMove(const CStepMove& move);
 
     // Deal scoring and match end
     void EndDeal();
@@ -121,6 +129,7 @@ public:
 private:
     // Steps of PlayCard
     void ShowHint();
+    void CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit);
     void PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit);
     void PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card);
     void FitOwnPile(CPlayer& seat);
@@ -135,6 +144,7 @@ private:
     CClock& m_clock;
     CSize m_tableSize;
     bool m_inStep = false;
+    std::optional<CStepMove> m_stepMove;
     CStepWatcher* m_stepWatcher = nullptr;
 };
 

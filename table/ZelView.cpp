@@ -522,7 +522,7 @@ int CZelView::RunModal(QDialog& dialog)
 
 // --- The game's events -----------------------------------------------------
 
-int CZelView::GlideFrames() const { return 8 * m_host.State().Opt.AnimationSpeed; }
+int CZelView::GlideFrames() const { return m_host.Ending() ? 0 : 8 * m_host.State().Opt.AnimationSpeed; }
 
 bool CZelView::GlidesDeal(unsigned dealNo) const { return dealNo != 1 && GlideFrames() > 0; }
 

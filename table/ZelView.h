@@ -27,6 +27,8 @@ public:
     virtual CPaintResources& Images() = 0;
     virtual CAppState& State() = 0;
     virtual void AfterEvent() = 0;
+    // The program ends without waiting for the player: nothing glides.
+    virtual bool Ending() const { return false; }
 };
 
 // The table: paints it, keeps its layout in step with the size, turns the

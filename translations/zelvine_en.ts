@@ -321,6 +321,20 @@ Play again?</translation>
         <translation>Opponents' average</translation>
     </message>
     <message>
+        <source>設定を変えると新しいマッチが始まり、いまのマッチは終わります。よろしいですか？</source>
+        <comment>61732</comment>
+        <translation>Changing these settings starts a new match, and the match in play ends. Go ahead?</translation>
+    </message>
+    <message>
+        <source>マッチと成績を保存できません：
+%1
+フォルダーに書き込めるか、ディスクに空きがあるか確かめてください。このまま遊べます。保存は次の手から試み直します。</source>
+        <comment>61733</comment>
+        <translation>The match and the record cannot be saved in:
+%1
+Check that the folder can be written to and that the disk has room. You can play on; saving is tried again from the next move.</translation>
+    </message>
+    <message>
         <source>今回のマッチの累計</source>
         <comment>61728</comment>
         <translation>This match so far</translation>

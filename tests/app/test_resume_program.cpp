@@ -8,10 +8,13 @@
 #include "app/StatusTexts.h"
 #include "engine/MatchSnapshot.h"
 #include "dialogs/PlayersSheet.h"
+#include "dialogs/PropertySheet.h"
+#include "dialogs/SuitDlg.h"
 #include "dialogs/TemplateBuilder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -108,10 +111,12 @@ TEST_F(ResumeProgram, TheMatchInPlayComesBackAtTheNextStart)
 }
 
 // The desktop session ends, or a signal comes, while the suit chooser is
-// open: what is kept at once is the table before the move that opened it.
-// The session's end leaves the program to the desktop; the signal ends it
-// once the move is over, keeping the table after it.
-TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheStateBeforeThatMove)
+// open: what is kept at once is the table before the move that opened it,
+// with the move. The session's end leaves the program to the desktop, and
+// once the suit is named the table after the move is kept. The signal ends
+// the program without waiting for the player; the next start makes the
+// move again and asks for the suit once more.
+TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheMoveUnderWay)
 {
     for (bool bySignal : {false, true}) {
         SCOPED_TRACE(bySignal ? "SIGTERM" : "the session's end");
@@ -140,37 +145,119 @@ TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheStateBeforeThatMove)
         const int namedNumber = named->Number;
         Human().Hand.AddCard(std::move(in));
         d.Deck.AddCard(std::move(out));
-        const CMatchSnapshot before = TakeSnapshot(d, program->MatchId());
+        CMatchSnapshot underWay = TakeSnapshot(d, program->MatchId());
+        underWay.stepMove = CStepMove{kHumanSeat, namedNumber, 1, SUIT_NONE};
 
-        bool answered = false;
+        bool asked = false;
         std::string keptInStep;
         QTimer::singleShot(50, [&] {
             ASSERT_TRUE(d.InStep());
+            asked = qobject_cast<CSuitDlg*>(QApplication::activeModalWidget()) != nullptr;
             if (bySignal) {
                 std::raise(SIGTERM);
-                // The signal is reported through the event loop.
-                ASSERT_TRUE(WaitUntil([&] { return !Kept().empty(); }, 5000)) << "nothing was kept";
-                EXPECT_FALSE(program->Ended()) << "ended inside the step";
-            } else {
-                program->CommitData();
+                return; // nobody answers
             }
+            program->CommitData();
             keptInStep = Kept();
-            answered = true;
             AnswerModal();
         });
         d.PlayCard(named, 1);
-        ASSERT_TRUE(answered);
-        EXPECT_EQ(keptInStep, SnapshotText(before));
-        if (!bySignal)
+        ASSERT_TRUE(asked) << "the suit chooser did not open";
+        if (!bySignal) {
+            EXPECT_EQ(keptInStep, SnapshotText(underWay));
+            // The move, once over, is kept at once.
+            program->FlushSaves();
+            std::string error;
+            const std::optional<CMatchSnapshot> after = ParseSnapshot(Kept(), error);
+            ASSERT_TRUE(after) << error;
+            EXPECT_EQ(after->moveNo, underWay.moveNo + 1);
+            EXPECT_FALSE(after->stepMove);
             continue;
-        ASSERT_TRUE(WaitUntil([this] { return program->Ended(); }, 5000)) << "the end never came";
-        std::string error;
-        const std::optional<CMatchSnapshot> after = ParseSnapshot(Kept(), error);
-        ASSERT_TRUE(after) << error;
-        EXPECT_EQ(after->moveNo, before.moveNo + 1);
-        ASSERT_FALSE(after->centre.empty());
-        EXPECT_EQ(after->centre.back().number, namedNumber) << "the move is kept as played";
+        }
+        ASSERT_TRUE(WaitUntil([this] { return program->Ended(); }, 3000)) << "the end waited for the player";
+        EXPECT_EQ(Kept(), SnapshotText(underWay));
+
+        // The next start plays the card again and asks for the suit.
+        int askedAgain = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (qobject_cast<CSuitDlg*>(QApplication::activeModalWidget())) {
+                ++askedAgain;
+                AnswerModal();
+            }
+        });
+        answer.start(20);
+        program.reset();
+        Start(99);
+        ASSERT_TRUE(WaitUntil([&] { return askedAgain > 0 && !Doc().InStep(); }, 5000)) << "the suit was not asked";
+        EXPECT_EQ(askedAgain, 1);
+        EXPECT_EQ(Doc().MoveNo, underWay.moveNo + 1);
+        ASSERT_FALSE(Doc().Centre.IsEmpty());
+        EXPECT_EQ(Doc().Centre.TopCard()->Number, namedNumber);
+        EXPECT_EQ(Doc().CurSuit, SUIT_SPADES) << "the suit named is the one answered (the first button)";
     }
+}
+
+// The signal comes while the last deal's score table is open, after a
+// computer's last move (the turn timer's step): the match is in the record
+// already, the program ends by itself, and the next start shows the score
+// table again without counting the match twice.
+TEST_F(ResumeProgram, AnEndAtTheLastScoreTableKeepsTheMatchInTheRecord)
+{
+    CMatchSnapshot last = BeforeTheLastMove(778);
+    ASSERT_NE(last.curSeat, kHumanSeat) << "choose a match whose last move is a computer's";
+    Restart(3, [&] { Put(dir.filePath("match.txt"), SnapshotText(last)); });
+    bool scoresShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!scoresShown && QApplication::activeModalWidget() && App().DealNo == kDealsPerMatch + 1) {
+            scoresShown = true;
+            std::raise(SIGTERM);
+        }
+    });
+    watch.start(10);
+    ASSERT_TRUE(WaitUntil([&] { return scoresShown; })) << "the score table never opened";
+    ASSERT_TRUE(WaitUntil([this] { return program->Ended(); }, 3000)) << "the end waited for the player";
+    watch.stop();
+    std::string error;
+    const QString statsPath = dir.filePath("statistics.txt");
+    QFile statsFile(statsPath);
+    ASSERT_TRUE(statsFile.open(QIODevice::ReadOnly));
+    const std::optional<CStatistics> stats = CStatistics::Parse(statsFile.readAll().toStdString(), error);
+    ASSERT_TRUE(stats) << error;
+    EXPECT_EQ(stats->Overall().matches, 1u);
+    const std::optional<CMatchSnapshot> kept = ParseSnapshot(Kept(), error);
+    ASSERT_TRUE(kept) << error;
+    EXPECT_EQ(kept->dealNo, kDealsPerMatch);
+    ASSERT_TRUE(kept->stepMove) << "the last move is kept as under way";
+
+    int tablesShown = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        tablesShown += qobject_cast<QMessageBox*>(modal) ? 0 : 1;
+        AnswerModal();
+    });
+    answer.start(20);
+    program.reset();
+    Start(4);
+    ASSERT_TRUE(WaitUntil([this] { return App().DealNo == 1 && !Doc().InStep(); })) << "the match did not end";
+    EXPECT_EQ(tablesShown, 1) << "the score table was not shown again";
+    EXPECT_EQ(program->Statistics().Overall().matches, 1u);
+}
+
+// A move kept as under way that the table does not allow is refused like
+// any other damage, and the next start begins afresh.
+TEST_F(ResumeProgram, AMoveUnderWayThatDoesNotFitIsSetAside)
+{
+    CMatchSnapshot last = BeforeTheLastMove(779);
+    ASSERT_FALSE(last.centre.empty());
+    last.stepMove = CStepMove{last.curSeat, last.centre.back().number, 0, SUIT_NONE};
+    Restart(3, [&] { Put(dir.filePath("match.txt"), SnapshotText(last)); });
+    EXPECT_NE(program->MatchId(), 779u);
+    EXPECT_EQ(App().DealNo, 1u);
 }
 
 TEST_F(ResumeProgram, AMatchEndIsRecordedOnceEvenWhenTheMatchIsTakenUpAgain)
@@ -193,27 +280,78 @@ TEST_F(ResumeProgram, AMatchEndIsRecordedOnceEvenWhenTheMatchIsTakenUpAgain)
     EXPECT_NE(program->MatchId(), 777u);
 }
 
-// New players end the match in play: its finished deals count for the
-// table of opponents they were played against, not for the new one.
-TEST_F(ResumeProgram, NewPlayersRecordTheDealsPlayedForTheOldTable)
+// New players or rules end the match in play once the player agrees: its
+// finished deals count for the table of opponents they were played
+// against, not for the new one. Cancel at the question keeps the match and
+// the old settings.
+TEST_F(ResumeProgram, NewPlayersOrRulesEndTheMatchOnlyWhenThePlayerAgrees)
+{
+    struct Case {
+        const char* what;
+        int command;
+        bool agree;
+    };
+    for (const Case c : {Case{"players, agreed", ID_GAME_PLAYERS, true}, Case{"players, cancelled", ID_GAME_PLAYERS, false},
+                         Case{"rules, agreed", ID_GAME_RULES, true}, Case{"rules, cancelled", ID_GAME_RULES, false}}) {
+        SCOPED_TRACE(c.what);
+        Restart(7, [this] {
+            QFile::remove(dir.filePath("match.txt"));
+            QFile::remove(dir.filePath("statistics.txt"));
+        });
+        App().DealNo = 3; // two deals finished
+        Doc().Seat(0).DealScore[0] = 17;
+        const std::string oldTable = CStatistics::TableKey(Doc());
+        const int oldSkill = Doc().Seat(0).Skill;
+        const int oldTrumpJ = App().Opt.TrumpJ;
+        const int newSkill = (oldSkill + 1) % 3;
+        bool asked = false;
+        QTimer::singleShot(50, [&] {
+            auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(sheet) << "the dialog did not open";
+            if (auto* players = qobject_cast<CPlayersSheet*>(sheet))
+                FindControl<QRadioButton>(players->SeatPage(0), 1002 + newSkill)->click();
+            QTimer::singleShot(50, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_TRUE(box) << "nothing asked before the match ended";
+                asked = true;
+                box->button(c.agree ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+            });
+            FindControl<QPushButton>(sheet, CPropertySheet::kIdOk)->click();
+        });
+        program->OnCommand(c.command);
+        ASSERT_TRUE(asked);
+        if (c.agree) {
+            EXPECT_EQ(program->Statistics().Table(oldTable).deals, 2u);
+            EXPECT_EQ(App().DealNo, 1u);
+            EXPECT_EQ(Doc().Seat(0).DealScore[0], 0u);
+            if (c.command == ID_GAME_PLAYERS) {
+                const std::string newTable = CStatistics::TableKey(Doc());
+                ASSERT_NE(newTable, oldTable);
+                EXPECT_EQ(program->Statistics().Table(newTable).deals, 0u);
+            }
+            continue;
+        }
+        EXPECT_EQ(App().DealNo, 3u);
+        EXPECT_EQ(Doc().Seat(0).DealScore[0], 17u);
+        EXPECT_EQ(Doc().Seat(0).Skill, oldSkill);
+        EXPECT_EQ(App().Opt.TrumpJ, oldTrumpJ);
+        EXPECT_EQ(program->Statistics().Table(oldTable).deals, 0u);
+    }
+}
+
+// Before the first deal has begun there is no match to lose: no question.
+TEST_F(ResumeProgram, NewRulesBeforeTheFirstDealAskNothing)
 {
     Start(7);
-    App().DealNo = 3; // two deals finished
-    const std::string oldTable = CStatistics::TableKey(Doc());
-    const int newSkill = (Doc().Seat(0).Skill + 1) % 3;
-    bool answered = false;
+    ASSERT_EQ(App().DealNo, 1u);
+    ASSERT_EQ(App().bPlaying, 0);
+    bool sheetOnly = false;
     QTimer::singleShot(50, [&] {
-        auto* sheet = qobject_cast<CPlayersSheet*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(sheet) << "the players dialog did not open";
-        FindControl<QRadioButton>(sheet->SeatPage(0), 1002 + newSkill)->click();
+        auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(sheet);
         FindControl<QPushButton>(sheet, CPropertySheet::kIdOk)->click();
-        answered = true;
+        sheetOnly = QApplication::activeModalWidget() == nullptr;
     });
-    program->OnCommand(ID_GAME_PLAYERS);
-    ASSERT_TRUE(answered);
-    const std::string newTable = CStatistics::TableKey(Doc());
-    ASSERT_NE(newTable, oldTable);
-    EXPECT_EQ(program->Statistics().Table(oldTable).deals, 2u);
-    EXPECT_EQ(program->Statistics().Table(newTable).deals, 0u);
-    EXPECT_EQ(App().DealNo, 1u);
+    program->OnCommand(ID_GAME_RULES);
+    EXPECT_TRUE(sheetOnly) << "a question was asked";
 }

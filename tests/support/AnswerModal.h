@@ -14,7 +14,7 @@ inline void AnswerAnyModal()
     if (auto* suit = qobject_cast<CSuitDlg*>(modal))
         suit->Button(0)->click();
     else if (auto* box = qobject_cast<QMessageBox*>(modal))
-        box->button(QMessageBox::Yes)->click();
+        (box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok))->click();
     else if (auto* dialog = qobject_cast<QDialog*>(modal))
         dialog->accept();
 }
