@@ -1,7 +1,7 @@
 // The program keeps the match in play at its end and takes it up at the
 // next start; a match's end is recorded once, however often it is taken up.
 #include "ProgramFixture.h"
-#include "tests/support/FakeGame.h"
+#include "tests/support/LastMoveMatch.h"
 
 #include "resources/ResourceIds.h"
 #include "app/MatchFiles.h"
@@ -44,34 +44,6 @@ struct ResumeProgram : ProgramFixture {
         return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
     }
 };
-
-// A match played headless, with the program's seats and rules, up to the
-// last move of its twelfth deal.
-CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
-{
-    CAppState app;
-    app.Opt.AnimationSpeed = 0;
-    CMemorySettings store;
-    CFakeEvents events;
-    CFakeQuestions questions;
-    CFakeClock clock;
-    CZelDoc doc(app, store, events, questions, clock, 21);
-    doc.LayoutTable(954, 640);
-    app.DealNo = 1;
-    doc.NewGame();
-    while (!(app.DealNo == kDealsPerMatch && doc.MoveNo == 52)) {
-        if (!app.bPlaying) {
-            doc.StartDeal();
-            continue;
-        }
-        int toCentre = 1;
-        int suit = SUIT_NONE;
-        CCard* card = doc.Seat(doc.CurSeat).bComputer ? nullptr : doc.ChooseMove(toCentre, suit);
-        questions.suitAnswer = suit < 0 ? 0 : suit;
-        doc.PlayCard(card, toCentre);
-    }
-    return TakeSnapshot(doc, matchId);
-}
 
 void Put(const QString& path, const std::string& text)
 {
@@ -354,4 +326,35 @@ TEST_F(ResumeProgram, NewRulesBeforeTheFirstDealAskNothing)
     });
     program->OnCommand(ID_GAME_RULES);
     EXPECT_TRUE(sheetOnly) << "a question was asked";
+}
+
+// A data folder that cannot be written (here a file stands where a folder
+// must be made): play goes on, the player is told once, and the saves go on
+// being tried.
+TEST_F(ResumeProgram, FailedSavesAreToldOnceAndPlayGoesOn)
+{
+    Put(dir.filePath("blocked"), "a file, not a folder");
+    dataFolder = dir.filePath("blocked/Zelvine");
+    int told = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++told;
+            EXPECT_TRUE(box->text().contains(dataFolder)) << box->text().toStdString();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watch.start(5);
+    Start(7);
+    program->OnCommand(ID_GAME_START);
+    for (int move = 0; move < 3; ++move) {
+        WaitForHumanTurn();
+        Doc().PlayCard(Human().Hand.At(0), 0);
+        program->FlushSaves();
+        QTest::qWait(20);
+    }
+    WaitForHumanTurn();
+    EXPECT_EQ(told, 1);
+    EXPECT_GT(Doc().MoveNo, 3u);
+    EXPECT_FALSE(QFileInfo(dataFolder).exists());
 }

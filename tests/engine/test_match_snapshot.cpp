@@ -205,3 +205,49 @@ TEST_F(Snapshot, ADealWaitingForStartWaitsAgain)
     const std::vector<std::string> told{"dealing 1", "dealt"};
     EXPECT_EQ(events2.log, told);
 }
+
+// The move under way when the program ended reads back with the position
+// before it; one the position does not allow is refused.
+TEST_F(Snapshot, TheMoveUnderWayIsKeptAndChecked)
+{
+    MidDealText();
+    CZelDoc& d = Doc();
+    CMatchSnapshot s = TakeSnapshot(d, 4242);
+    const CPlayer& mover = d.Seat(d.CurSeat);
+    const bool human = !mover.bComputer;
+    const int inHand = mover.Hand.At(0)->Number;
+    s.stepMove = CStepMove{d.CurSeat, inHand, 0, SUIT_NONE};
+    std::string error;
+    const auto read = ParseSnapshot(SnapshotText(s), error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(*read, s);
+    EXPECT_TRUE(SnapshotFits(*read, d, error)) << error;
+
+    const int elsewhere = d.Centre.TopCard()->Number;
+    int illegal = -1;
+    for (const auto& c : mover.Hand)
+        if (!d.IsLegalPlay(*c))
+            illegal = c->Number;
+    struct Case {
+        const char* what;
+        CStepMove move;
+    };
+    std::vector<Case> cases = {
+        {"another seat's", {(d.CurSeat + 1) % kSeatCount, inHand, 0, SUIT_NONE}},
+        {"a card not in the hand", {d.CurSeat, elsewhere, 0, SUIT_NONE}},
+        {"neither face up nor down", {d.CurSeat, inHand, 2, SUIT_NONE}},
+        {"a suit with a card put down", {d.CurSeat, inHand, 0, SUIT_HEARTS}},
+        {"a suit out of range", {d.CurSeat, inHand, 1, 4}},
+    };
+    if (human)
+        cases.push_back({"a suit the human was not yet asked for", {d.CurSeat, inHand, 1, SUIT_HEARTS}});
+    if (illegal >= 0)
+        cases.push_back({"a card the rules do not allow face up", {d.CurSeat, illegal, 1, SUIT_NONE}});
+    for (const Case& c : cases) {
+        s.stepMove = c.move;
+        EXPECT_FALSE(SnapshotFits(s, d, error)) << c.what;
+    }
+    s.stepMove = CStepMove{d.CurSeat, inHand, 0, SUIT_NONE};
+    s.playing = 0;
+    EXPECT_FALSE(SnapshotFits(s, d, error)) << "a move under way between deals";
+}

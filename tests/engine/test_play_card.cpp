@@ -358,3 +358,39 @@ TEST_F(PlayCard, ComputerChangingTheSuitBeepsExceptOnTheFirstMove)
     EXPECT_EQ(d.CurSuit, d.Centre.TopCard()->Suit());
     EXPECT_EQ(events.Count("named"), 0) << "the first card sets the suit";
 }
+
+// A move made again after the program ended during it: the computer's card
+// and suit are the ones given, not chosen anew; the human is asked for the
+// suit as in any move. A move that is not the seat to move's does nothing.
+TEST_F(PlayCard, AMoveMadeAgainIsCarriedOutAsGiven)
+{
+    CZelDoc& d = Doc();
+    MidDeal(0, 5);
+    Top("7C", SUIT_CLUBS);
+    Hand(0, "2C 7H 9S KD QD");
+    Hand(1, "2S 3S 4S 5S 6S");
+    Hand(2, "2D 3D 4D 5D 6D");
+    Hand(kHumanSeat, "7D 2H 3H 4H 5H");
+    const int deck = d.Deck.GetCount();
+    d.ReplayMove({1, Card("7H")->Number, 1, SUIT_SPADES});
+    d.ReplayMove({0, Card("7C")->Number, 1, SUIT_SPADES});
+    EXPECT_EQ(d.MoveNo, 5u) << "a move of another seat or card was made";
+
+    d.ReplayMove({0, Card("7H")->Number, 1, SUIT_SPADES});
+    EXPECT_EQ(d.Centre.TopCard()->Number, Card("7H")->Number);
+    EXPECT_EQ(d.CurSuit, SUIT_SPADES);
+    EXPECT_EQ(d.MoveNo, 6u);
+    EXPECT_EQ(d.Deck.GetCount(), deck - 1);
+    EXPECT_FALSE(d.MoveInStep()) << "the move under way outlived its step";
+
+    d.CurSeat = kHumanSeat;
+    questions.suitAnswer = SUIT_DIAMONDS;
+    std::optional<CStepMove> underWay;
+    events.onCardMoving = [&](const CCard&, const CCardPile&, const CCardPile&) {
+        if (!underWay)
+            underWay = d.MoveInStep();
+    };
+    d.ReplayMove({kHumanSeat, Card("7D")->Number, 1, SUIT_NONE});
+    EXPECT_EQ(d.CurSuit, SUIT_DIAMONDS) << "the human was not asked";
+    EXPECT_EQ(underWay, (CStepMove{kHumanSeat, Card("7D")->Number, 1, SUIT_NONE}));
+}
