@@ -1,0 +1,57 @@
+// The whole program playing by itself until it is killed: the advisor's
+// move on the human's turn, every question answered, every deal started.
+// After each step it prints the match's progress, "progress <match id>
+// <deal> <move>", so that whoever kills it knows how far play had come.
+// Usage: zelvine-autoplay <data folder> <seed>
+#include "app/ZelProgram.h"
+#include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
+#include "tests/support/AnswerModal.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <tuple>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    auto store = std::make_unique<CMemorySettings>();
+    store->WriteInt("View", "ThinkingTime", 1);
+    store->WriteInt("View", "AnimationSpeed", 0);
+    CZelProgram program(std::move(store), static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10)),
+                        QString::fromLocal8Bit(argv[1]));
+    if (!program.InitInstance())
+        return 1;
+    std::tuple<uint64_t, unsigned, unsigned> shown{0, 0, 0};
+    QTimer play;
+    QObject::connect(&play, &QTimer::timeout, [&] {
+        AnswerAnyModal();
+        CZelDoc& doc = *program.Doc();
+        if (doc.InStep() || QApplication::activeModalWidget())
+            return;
+        const std::tuple<uint64_t, unsigned, unsigned> now{program.MatchId(), program.State().DealNo, doc.MoveNo};
+        if (now != shown) {
+            shown = now;
+            std::printf("progress %llu %u %u\n", static_cast<unsigned long long>(std::get<0>(now)), std::get<1>(now),
+                        std::get<2>(now));
+            std::fflush(stdout);
+        }
+        if (!program.State().bPlaying) {
+            program.OnCommand(ID_GAME_START);
+        } else if (doc.CurSeat == kHumanSeat) {
+            int toCentre = 1;
+            int suit = SUIT_NONE;
+            if (CCard* card = doc.ChooseMove(toCentre, suit))
+                doc.PlayCard(card, toCentre);
+        }
+    });
+    play.start(1);
+    return app.exec();
+}
