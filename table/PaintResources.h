@@ -81,7 +81,7 @@ private:
     int m_curBackId = 0;
     mutable QImage m_currentBack; // 300 + CurBackID, masked
     std::unique_ptr<CPasteStore> m_pasteStore;
-    mutable std::vector<QImage> m_pastes; // each cut to 71 x 96, oldest first
+    mutable std::vector<QImage> m_pastes; // each at most 71 x 96, oldest first
     mutable bool m_pastesRead = false; // from the store
     mutable QImage m_customBack; // 311 with the pastes over it; null until shown
     mutable QImage m_customBackMasked;
