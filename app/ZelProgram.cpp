@@ -1,5 +1,6 @@
 #include "app/ZelProgram.h"
 
+#include "app/CustomBackFile.h"
 #include "app/EndSignals.h"
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
@@ -48,7 +49,7 @@ uint32_t ToColorRef(const QColor& c)
 } // namespace
 
 CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
-    : m_store(std::move(store)), m_seed(seed), m_master(std::make_unique<CMasterLevel>()),
+    : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_master(std::make_unique<CMasterLevel>()),
       m_keeper(std::move(dataFolder))
 {
 }
@@ -65,6 +66,7 @@ bool CZelProgram::InitInstance()
     const QScreen* screen = QGuiApplication::primaryScreen();
     m_images = std::make_unique<CPaintResources>(m_app.Opt.CurBackID, m_app.Opt.BkGndColor,
                                                  screen ? screen->devicePixelRatio() : 1.0);
+    m_images->KeepPastesIn(std::make_unique<CCustomBackFile>(m_dataFolder));
 
     // The document reads the seats, then the main window its size; the
     // view goes into the window before the first deal is laid out.

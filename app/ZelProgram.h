@@ -36,8 +36,8 @@ class CPaintResources;
 class CZelProgram : public QObject, public CViewHost, public CGameQuestions, public CGameEvents {
     Q_OBJECT
 public:
-    // seed: the pack's seed. dataFolder: where the match in play and the
-    // record are kept; empty keeps nothing.
+    // seed: the pack's seed. dataFolder: where the match in play, the
+    // record and the pasted card backs are kept; empty keeps nothing.
     CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {});
     ~CZelProgram() override;
 
@@ -133,6 +133,7 @@ private:
     CAppState m_app;
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
+    QString m_dataFolder;
     CMonotonicClock m_clock;
     // Answers every seat at 達人 for as long as the program lives, so it
     // outlasts the document.

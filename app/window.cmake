@@ -1,5 +1,7 @@
 # The application, its main window and the table view, then the program.
 add_library(zelwindow STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/CustomBackFile.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/DataFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/EndSignals.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/HelpWindow.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MainFrame.cpp

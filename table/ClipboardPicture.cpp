@@ -1,5 +1,7 @@
 #include "table/ClipboardPicture.h"
 
+#include "table/ImageAllocationLimit.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -31,22 +33,6 @@ QString ReadableType(const QStringList& offered)
 
 QImage Corner(const QImage& picture, QSize size) { return picture.copy(QRect(QPoint(0, 0), picture.size().boundedTo(size))); }
 
-// Qt's limit is one for the whole program; it is raised only while the
-// clipboard's picture is read.
-class CRaisedAllocationLimit {
-public:
-    explicit CRaisedAllocationLimit(int mb) : m_previous(QImageReader::allocationLimit())
-    {
-        QImageReader::setAllocationLimit(mb);
-    }
-    ~CRaisedAllocationLimit() { QImageReader::setAllocationLimit(m_previous); }
-    CRaisedAllocationLimit(const CRaisedAllocationLimit&) = delete;
-    CRaisedAllocationLimit& operator=(const CRaisedAllocationLimit&) = delete;
-
-private:
-    int m_previous;
-};
-
 // Formats that can be read in part (JPEG) decode only the corner; the
 // others are decoded whole within the raised limit and cut.
 QImage ReadCorner(QByteArray encoded, QSize size)
@@ -56,7 +42,7 @@ QImage ReadCorner(QByteArray encoded, QSize size)
     const QSize whole = reader.size();
     if (whole.isValid())
         reader.setClipRect(QRect(QPoint(0, 0), whole.boundedTo(size)));
-    const CRaisedAllocationLimit limit(kLargestDecodedPictureMB);
+    const CImageAllocationLimit limit(kLargestDecodedPictureMB);
     return Corner(reader.read(), size);
 }
 

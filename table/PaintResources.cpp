@@ -65,31 +65,66 @@ void CPaintResources::SetCurBackID(int id)
     m_currentBack = QImage();
 }
 
-// The placeholder drawn at the screen's scale, with every paste since
-// scaled over it: a paste at one scale looks the same at another.
+// The placeholder drawn at the given scale, with every paste since scaled
+// over it: a paste at one scale looks the same at another.
+QImage CPaintResources::ComposedCustomBack(qreal ratio) const
+{
+    QImage back = Opaque(LoadImage(IDB_PLACEHOLDER_BACK, ratio));
+    QPainter p(&back);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (const QImage& paste : m_pastes)
+        p.drawImage(QRect(QPoint(0, 0), paste.size()), paste);
+    p.end();
+    return back;
+}
+
 void CPaintResources::ComposeCustomBack() const
 {
-    m_customBack = BuiltInBack(IDB_PLACEHOLDER_BACK);
-    {
-        QPainter p(&m_customBack);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        for (const QImage& paste : m_pastes)
-            p.drawImage(QRect(QPoint(0, 0), paste.size()), paste);
-    }
+    ReadPastes();
+    m_customBack = ComposedCustomBack(m_ratio);
     m_customBackMasked = Masked(m_customBack);
 }
 
+void CPaintResources::ReadPastes() const
+{
+    if (m_pastesRead)
+        return;
+    m_pastesRead = true;
+    if (m_pasteStore)
+        m_pastes = m_pasteStore->Load();
+}
+
+void CPaintResources::KeepPastesIn(std::unique_ptr<CPasteStore> store)
+{
+    m_pasteStore = std::move(store);
+    m_pastes.clear();
+    m_pastesRead = false;
+    m_customBack = QImage();
+    m_customBackMasked = QImage();
+}
+
+// The pastes stack over the kept ones. An older paste that fits inside the
+// new one shows nothing any more at any scale and is dropped; beyond the
+// most a store keeps, the stack becomes the one back it shows at the
+// card's own size, which differs from it at other scales only in how the
+// edges between pastes blend.
 void CPaintResources::PasteCustomBack(const QImage& picture)
 {
     QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
     pixels.setDevicePixelRatio(1);
     pixels = pixels.copy(QRect(QPoint(0, 0), kCardSize.boundedTo(pixels.size())));
-    if (pixels.size() == kCardSize)
-        m_pastes.clear(); // nothing of the older ones shows any more
+    ReadPastes();
+    std::erase_if(m_pastes, [&pixels](const QImage& older) {
+        return older.width() <= pixels.width() && older.height() <= pixels.height();
+    });
     m_pastes.push_back(std::move(pixels));
+    if (m_pastes.size() > CPasteStore::kMaxPastes)
+        m_pastes = {ComposedCustomBack(1)};
     m_customBack = QImage();
     m_customBackMasked = QImage();
+    if (m_pasteStore)
+        m_pasteStore->Save(m_pastes);
 }
 
 const QImage& CPaintResources::ShapeMask() const

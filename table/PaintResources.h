@@ -1,10 +1,13 @@
 #pragma once
 
+#include "table/PasteStore.h"
+
 #include <QColor>
 #include <QImage>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The pictures and the colour shared by every painter. The application
@@ -35,8 +38,12 @@ public:
     // The paste: the picture's top-left 71 x 96 pixels are copied onto the
     // custom back, pixel (0, 0) onto (0, 0), scaled smoothly to the screen's
     // device pixels; a smaller picture leaves the rest of the old back in
-    // place.
+    // place. Kept in the paste store at once, if there is one.
     void PasteCustomBack(const QImage& picture);
+    // The pastes are kept in store beyond the program: the ones it holds are
+    // read when the custom back is first shown or pasted onto, and all of
+    // them written back at every paste.
+    void KeepPastesIn(std::unique_ptr<CPasteStore> store);
     // The custom back as shown in the card-back chooser, unmasked, at the
     // screen's scale.
     const QImage& CustomBack() const;
@@ -65,13 +72,17 @@ private:
     // The custom back is composed the first time it is shown: most tables
     // never show it.
     void ComposeCustomBack() const;
+    QImage ComposedCustomBack(qreal ratio) const;
+    void ReadPastes() const;
 
     qreal m_ratio = 1;
     QImage m_holeMask;
     mutable QImage m_shapeMask;
     int m_curBackId = 0;
     mutable QImage m_currentBack; // 300 + CurBackID, masked
-    std::vector<QImage> m_pastes; // each cut to 71 x 96, oldest first
+    std::unique_ptr<CPasteStore> m_pasteStore;
+    mutable std::vector<QImage> m_pastes; // each at most 71 x 96, oldest first
+    mutable bool m_pastesRead = false; // from the store
     mutable QImage m_customBack; // 311 with the pastes over it; null until shown
     mutable QImage m_customBackMasked;
     mutable std::array<QImage, 52> m_faces;
