@@ -10,9 +10,7 @@
 namespace {
 
 constexpr std::string_view kFirstLine = "zelvine-match 1";
-constexpr int kHandSize = 5;
 constexpr unsigned kMovesPerDeal = kCardCount;
-constexpr unsigned kMostPerDeal = 364; // every card of the pack
 
 using Words = std::vector<std::string_view>;
 

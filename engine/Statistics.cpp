@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kFirstLine = "zelvine-stats 1";
 constexpr std::string_view kOverallKey = "*";
-constexpr int kMostPerMatch = 12 * 364;
+constexpr int kMostPerMatch = kDealsPerMatch * static_cast<int>(kMostPerDeal);
 // Far more tables than the levels and seats can make; a file with more is
 // not one of ours.
 constexpr size_t kMostTables = 1000;
