@@ -1,5 +1,6 @@
 #include "engine/MatchSnapshot.h"
 
+#include "engine/Statistics.h"
 #include "engine/TextFields.h"
 #include "engine/ZelDoc.h"
 
@@ -384,8 +385,12 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
     }
     CMatchSnapshot s;
     CLineReader in(*lines, error);
-    if (const Words* w = in.Line("match", 1))
+    if (const Words* w = in.Line("match", 1)) {
         in.Read(*w, 1, s.matchId);
+        // The record would take the match for none and never count its end.
+        if (in.Ok() && s.matchId == CStatistics::kNoMatch)
+            in.Fail("the match id is 0, which stands for no match");
+    }
     if (const Words* w = in.Line("deal", 5)) {
         in.Read(*w, 1, s.dealNo);
         in.Read(*w, 2, s.playing);

@@ -49,6 +49,9 @@ struct CStatsRecord {
 
 class CStatistics {
 public:
+    // The id no match has: the record's "none recorded yet".
+    static constexpr uint64_t kNoMatch = 0;
+
     // The table's key: the computer seats' levels, left to right, "-" for a
     // seat that sits out: "2,1,-".
     static std::string TableKey(const CZelDoc& doc);
@@ -85,5 +88,5 @@ public:
 private:
     CStatsRecord m_overall;
     std::map<std::string, CStatsRecord> m_tables;
-    uint64_t m_lastRecorded = 0; // the id of the match recorded last; 0 none
+    uint64_t m_lastRecorded = kNoMatch; // the id of the match recorded last
 };

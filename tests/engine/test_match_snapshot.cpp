@@ -75,6 +75,7 @@ const Damage kDamages[] = {
     {"two spaces", [](std::string t) { return Replace(t, "rules ", "rules  "); }},
     {"a leading zero", [](std::string t) { return Replace(t, "random ", "random 0"); }},
     {"a negative state", [](std::string t) { return Replace(t, "random ", "random -"); }},
+    {"match 0, which is no match", [](std::string t) { return Replace(t, "\nmatch [0-9]+", "\nmatch 0"); }},
     {"a state past 32 bits", [](std::string t) { return Replace(t, "random [0-9]+", "random 4294967296"); }},
     {"a card twice", [](std::string t) { return Replace(t, "(deck [0-9]+ )([0-9]+)d ([0-9]+)d", "$1$2d $2d"); }},
     {"a card missing", [](std::string t) { return Replace(t, "(deck )([0-9]+) ([0-9]+d )", "$1$2 "); }},
