@@ -73,7 +73,8 @@ std::string SnapshotText(const CMatchSnapshot& snapshot);
 std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string& error);
 
 // Whether the snapshot is a position this game can reach and belongs to
-// this table: every card once, counts and values in range, the seats taking
-// part, their levels and the rules as the document has them. The reason in
-// error when not.
+// this table: every card once, counts and values in range, the suit in play
+// and the missed suits as the moves leave them, one advisor mark at most,
+// the seats taking part, their levels and the rules as the document has
+// them. The reason in error when not.
 bool SnapshotFits(const CMatchSnapshot& snapshot, const CZelDoc& doc, std::string& error);

@@ -2,7 +2,10 @@
 
 #include "tests/engine/EngineTable.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
+#include <optional>
 #include <sstream>
 // GCC 12 with the sanitizers warns about the standard library's own regex
 // code.
@@ -23,6 +26,122 @@ struct Snapshot : EngineTable {
             PlayNextMove();
         return SnapshotText(TakeSnapshot(d, 4242));
     }
+
+    // The first position of real play, dealt or in play, that has what a
+    // case needs; deals are played from the start until one turns up.
+    std::optional<CMatchSnapshot> Find(const std::function<bool(const CMatchSnapshot&)>& has)
+    {
+        CZelDoc& d = Doc();
+        for (int deal = 0; deal < 100; ++deal) {
+            app.DealNo = 1;
+            d.NewGame();
+            if (has(TakeSnapshot(d, 1)))
+                return TakeSnapshot(d, 1);
+            d.StartDeal();
+            while (app.bPlaying) {
+                const CMatchSnapshot s = TakeSnapshot(d, 1);
+                if (has(s))
+                    return s;
+                PlayNextMove();
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// What a position shows of its last moves.
+bool LastMoveFaceUp(const CMatchSnapshot& s) { return !s.moves.empty() && s.moves.back().card >= 0; }
+bool LastMovePutDown(const CMatchSnapshot& s) { return !s.moves.empty() && s.moves.back().card < 0; }
+bool TopIsJack(const CMatchSnapshot& s) { return !s.centre.empty() && RankOf(s.centre.back().number) == kJackRank; }
+// The top card matches the rank of the card under it, or is a J under the
+// J rule: it could have named any suit.
+bool TopCouldName(const CMatchSnapshot& s)
+{
+    const size_t n = s.centre.size();
+    return n >= 2 && (RankOf(s.centre[n - 1].number) == RankOf(s.centre[n - 2].number) || (s.trumpJ && TopIsJack(s)));
+}
+int OtherSuit(int suit) { return (suit + 1) % 4; }
+
+// The last move a seat made that put a card down; none when it has not.
+const CMatchSnapshot::Move* LastPutDown(const CMatchSnapshot& s, int seat)
+{
+    for (auto m = s.moves.rbegin(); m != s.moves.rend(); ++m)
+        if (m->seat == seat && m->card < 0)
+            return &*m;
+    return nullptr;
+}
+
+// A position that play never produces, made from one it does: refused with
+// its reason.
+struct Unreachable {
+    const char* what;
+    int trumpJ;
+    std::function<bool(const CMatchSnapshot&)> has; // what the position to change needs
+    std::function<void(CMatchSnapshot&)> change;
+    const char* reason; // a part of the error
+};
+
+const Unreachable kUnreachable[] = {
+    {"the deal's first card names a suit", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() == 1 && LastMoveFaceUp(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a card of another rank names a suit", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() >= 2 && LastMoveFaceUp(s) && !TopCouldName(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a J names a suit without the J rule", 0,
+     [](const CMatchSnapshot& s) { return LastMoveFaceUp(s) && TopIsJack(s) && !TopCouldName(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a card put down changes the suit in play", 1,
+     [](const CMatchSnapshot& s) { return !s.centre.empty() && LastMovePutDown(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "puts a card down and changes the suit in play"},
+    {"a later move's suit before that the deal's first card did not leave", 1,
+     [](const CMatchSnapshot& s) { return s.moves.size() >= 2 && s.moves[0].card >= 0; },
+     [](CMatchSnapshot& s) { s.moves[1].suitBefore = OtherSuit(s.moves[1].suitBefore); },
+     "move 1 plays a card that cannot name the suit in play after it"},
+    {"a card played that follows neither suit nor rank", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() >= 2 && LastMoveFaceUp(s) && !TopCouldName(s); },
+     // The top card becomes one of another suit and rank, no J, from the deck
+     // or a hand: still one pack, the moves still the centre's.
+     [](CMatchSnapshot& s) {
+         CMatchSnapshot::Card& top = s.centre.back();
+         const CMatchSnapshot::Card& under = s.centre[s.centre.size() - 2];
+         std::vector<CMatchSnapshot::Pile*> piles{&s.deck};
+         for (auto& seat : s.seats)
+             piles.push_back(&seat.hand);
+         for (CMatchSnapshot::Pile* pile : piles)
+             for (CMatchSnapshot::Card& c : *pile)
+                 if (SuitOf(c.number) != s.moves.back().suitBefore && RankOf(c.number) != RankOf(under.number) &&
+                     RankOf(c.number) != kJackRank) {
+                     std::swap(c.number, top.number);
+                     s.moves.back().card = top.number;
+                     return;
+                 }
+     },
+     "plays a card the rules do not allow"},
+    {"a missed suit for a seat that put nothing down", 1,
+     [](const CMatchSnapshot& s) { return s.curSuit != SUIT_NONE && s.seats[1].ownPile.empty(); },
+     [](CMatchSnapshot& s) { s.missedSuit[1] = s.curSuit; }, "seat 1's missed suit"},
+    {"a missed suit that was not in play when the seat put a card down", 1,
+     [](const CMatchSnapshot& s) { return s.missedSuit[kHumanSeat] != SUIT_NONE; },
+     [](CMatchSnapshot& s) { s.missedSuit[kHumanSeat] = OtherSuit(s.missedSuit[kHumanSeat]); }, "seat 3's missed suit"},
+    {"a computer's missed suit kept after it named that suit itself", 1,
+     [](const CMatchSnapshot& s) {
+         return LastPutDown(s, 0) && LastPutDown(s, 0)->suitBefore != SUIT_NONE && s.missedSuit[0] == SUIT_NONE;
+     },
+     [](CMatchSnapshot& s) { s.missedSuit[0] = LastPutDown(s, 0)->suitBefore; }, "seat 0's missed suit"},
+    {"two advisor marks in play", 1,
+     [](const CMatchSnapshot& s) { return s.playing && s.seats[kHumanSeat].hand.size() >= 2; },
+     [](CMatchSnapshot& s) {
+         s.seats[kHumanSeat].hand[0].hint = HINT_PLAY;
+         s.seats[kHumanSeat].hand[1].hint = HINT_DISCARD;
+     },
+     "more than one card carries the advisor's mark"},
+    {"two advisor marks between deals", 1, [](const CMatchSnapshot& s) { return !s.playing; },
+     [](CMatchSnapshot& s) {
+         s.seats[kHumanSeat].hand[3].hint = HINT_PLAY;
+         s.seats[kHumanSeat].hand[4].hint = HINT_PLAY;
+     },
+     "more than one card carries the advisor's mark"},
 };
 
 // One change to a good text per case: each must be refused, whether by the
@@ -205,4 +324,20 @@ TEST_F(Snapshot, ADealWaitingForStartWaitsAgain)
     EXPECT_EQ(app2.bPlaying, 0);
     const std::vector<std::string> told{"dealing 1", "dealt"};
     EXPECT_EQ(events2.log, told);
+}
+
+TEST_F(Snapshot, PositionsPlayNeverProducesAreRefusedWithTheirReason)
+{
+    for (const Unreachable& c : kUnreachable) {
+        app.Opt.TrumpJ = c.trumpJ;
+        const std::optional<CMatchSnapshot> found = Find(c.has);
+        ASSERT_TRUE(found) << c.what << ": no such position in the deals played";
+        std::string error;
+        ASSERT_TRUE(SnapshotFits(*found, Doc(), error)) << c.what << ": " << error;
+        CMatchSnapshot changed = *found;
+        c.change(changed);
+        ASSERT_NE(changed, *found) << c.what << ": the case changes nothing";
+        EXPECT_FALSE(SnapshotFits(changed, Doc(), error)) << c.what;
+        EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.what;
+    }
 }

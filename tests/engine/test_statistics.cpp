@@ -22,7 +22,10 @@ void PrintTo(const Counts& c, std::ostream* os)
         << c.longestRun;
 }
 
-Counts CountsOf(const CStatsRecord& r) { return {r.matches, r.won, r.deals, r.best, r.sumOfTotals, r.run, r.longestRun}; }
+Counts CountsOf(const CStatsRecord& r)
+{
+    return {r.matches, r.won, r.deals, r.best, r.sumOfTotals, r.run, r.longestRun};
+}
 
 // A record file holding only the overall record, with no history.
 std::string RecordText(const Counts& c)
