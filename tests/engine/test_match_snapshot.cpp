@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 #include <sstream>
 // GCC 12 with the sanitizers warns about the standard library's own regex
 // code.
@@ -340,4 +341,167 @@ TEST_F(Snapshot, PositionsPlayNeverProducesAreRefusedWithTheirReason)
         EXPECT_FALSE(SnapshotFits(changed, Doc(), error)) << c.what;
         EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.what;
     }
+}
+
+namespace {
+
+// One table of the sweep below: its rules, who sits out, the levels and the
+// options, all from the number of the setting.
+struct PlayedTable {
+    CAppState app;
+    CMemorySettings store;
+    CGameEvents quiet;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+    std::string name;
+
+    PlayedTable(int setting, std::mt19937& random)
+    {
+        app.Opt.AnimationSpeed = 0;
+        app.Opt.TrumpJ = setting & 1;
+        app.Opt.Lead = (setting >> 1) & 3;
+        const int sitOut = (setting >> 3) & 3; // bit 0 the left seat, bit 1 the right
+        app.Opt.bSort = (setting >> 5) & 1;
+        app.Opt.Advise = (setting >> 6) & 1;
+        app.Opt.bAutoStart = static_cast<int>(random() % 2);
+        store.WriteInt("Players", "Active1", sitOut & 1 ? 0 : 1);
+        store.WriteInt("Players", "Active3", sitOut & 2 ? 0 : 1);
+        std::ostringstream levels;
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            const int skill = static_cast<int>(random() % 3);
+            store.WriteInt("Players", "Skill" + std::to_string(seat), skill);
+            levels << skill;
+        }
+        questions.playAgainAnswer = true;
+        doc = std::make_unique<CZelDoc>(app, store, quiet, questions, clock, static_cast<uint32_t>(setting) + 1);
+        doc->LayoutTable(954, 640);
+        app.DealNo = 1;
+        doc->NewGame();
+        name = "J rule " + std::to_string(app.Opt.TrumpJ) + ", lead " + std::to_string(app.Opt.Lead) +
+               ", sitting out " + std::to_string(sitOut) + ", sort " + std::to_string(app.Opt.bSort) + ", hint " +
+               std::to_string(app.Opt.Advise) + ", auto start " + std::to_string(app.Opt.bAutoStart) +
+               ", levels " + levels.str();
+    }
+
+    CCard* AnyCard(const CCardPile& hand, std::mt19937& random, const std::function<bool(const CCard&)>& fits)
+    {
+        std::vector<CCard*> cards;
+        for (const auto& c : hand)
+            if (fits(*c))
+                cards.push_back(c.get());
+        return cards.empty() ? nullptr : cards[random() % cards.size()];
+    }
+
+    // The human as a careless player: asks for hints, switches sorting and
+    // hints, clicks cards the rules refuse, puts down cards it could play and
+    // names any suit; else it takes the advisor's move.
+    void HumanStep(std::mt19937& random)
+    {
+        CZelDoc& d = *doc;
+        const CCardPile& hand = d.Human().Hand;
+        questions.suitAnswer = static_cast<int>(random() % 4);
+        switch (random() % 8) {
+        case 0:
+            d.PlayCard(nullptr, 1);
+            return;
+        case 1:
+            d.ToggleSort();
+            return;
+        case 2:
+            d.ToggleHint();
+            return;
+        case 3:
+            if (CCard* card = AnyCard(hand, random, [&](const CCard& c) { return !d.IsLegalPlay(c); }))
+                d.PlayCard(card, 1);
+            return;
+        case 4:
+            d.PlayCard(AnyCard(hand, random, [](const CCard&) { return true; }), 0);
+            return;
+        case 5:
+            d.PlayCard(AnyCard(hand, random, [&](const CCard& c) { return d.IsLegalPlay(c); }), 1);
+            return;
+        default: {
+            int toCentre = 1;
+            int namedSuit = SUIT_NONE;
+            CCard* card = d.ChooseMove(toCentre, namedSuit);
+            d.PlayCard(card, toCentre);
+        }
+        }
+    }
+
+    void Step(std::mt19937& random)
+    {
+        CZelDoc& d = *doc;
+        if (!app.bPlaying)
+            d.StartDeal();
+        else if (d.Seat(d.CurSeat).bComputer)
+            d.PlayCard(nullptr, 1);
+        else
+            HumanStep(random);
+    }
+};
+
+// What the sweep has seen, so that it is known to reach the positions a
+// strict check could wrongly refuse.
+struct Seen {
+    bool namedByJack = false;
+    bool namedByRank = false;
+    bool putDownAfterNaming = false;
+    bool missedSuitCleared = false;
+    bool humanMissedSuit = false;
+    bool hintMark = false;
+    bool betweenDeals = false;
+
+    void Note(const CMatchSnapshot& s)
+    {
+        const size_t n = s.centre.size();
+        const int top = n ? s.centre.back().number : -1;
+        const bool topNamed = n >= 2 && s.curSuit != SuitOf(top);
+        namedByJack |= topNamed && s.trumpJ && RankOf(top) == kJackRank;
+        namedByRank |= topNamed && RankOf(top) == RankOf(s.centre[n - 2].number);
+        putDownAfterNaming |= topNamed && !s.moves.empty() && s.moves.back().card < 0;
+        for (int seat = 0; seat < kHumanSeat; ++seat)
+            missedSuitCleared |= LastPutDown(s, seat) && LastPutDown(s, seat)->suitBefore != SUIT_NONE &&
+                                 s.missedSuit[static_cast<size_t>(seat)] == SUIT_NONE;
+        humanMissedSuit |= s.missedSuit[kHumanSeat] != SUIT_NONE;
+        for (const auto& c : s.seats[kHumanSeat].hand)
+            hintMark |= c.hint != HINT_NONE;
+        betweenDeals |= !s.playing && s.dealNo > 1;
+    }
+};
+
+} // namespace
+
+// Every position of a whole match and the next match's first deal, after
+// every step and between deals, at every setting of the J rule, the lead
+// rule, who sits out, sorting and hints: each one fits its table and reads
+// back from its text, so that no match real play leaves is ever thrown away.
+TEST(SnapshotOfPlay, EveryPositionPlayReachesFits)
+{
+    std::mt19937 random(20240611);
+    Seen seen;
+    for (int setting = 0; setting < 128; ++setting) {
+        PlayedTable t(setting, random);
+        for (;;) {
+            const CMatchSnapshot s = TakeSnapshot(*t.doc, 77);
+            std::string error;
+            ASSERT_TRUE(SnapshotFits(s, *t.doc, error))
+                << t.name << ", deal " << s.dealNo << ", move " << s.moveNo << ": " << error;
+            const auto read = ParseSnapshot(SnapshotText(s), error);
+            ASSERT_TRUE(read && *read == s) << t.name << ": " << error;
+            seen.Note(s);
+            // The match is over and the next one dealt.
+            if (t.questions.playAgainQuestions > 0)
+                break;
+            t.Step(random);
+        }
+    }
+    EXPECT_TRUE(seen.namedByJack);
+    EXPECT_TRUE(seen.namedByRank);
+    EXPECT_TRUE(seen.putDownAfterNaming);
+    EXPECT_TRUE(seen.missedSuitCleared);
+    EXPECT_TRUE(seen.humanMissedSuit);
+    EXPECT_TRUE(seen.hintMark);
+    EXPECT_TRUE(seen.betweenDeals);
 }
