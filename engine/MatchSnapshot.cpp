@@ -1,5 +1,6 @@
 #include "engine/MatchSnapshot.h"
 
+#include "engine/Statistics.h"
 #include "engine/TextFields.h"
 #include "engine/ZelDoc.h"
 
@@ -10,9 +11,7 @@
 namespace {
 
 constexpr std::string_view kFirstLine = "zelvine-match 1";
-constexpr int kHandSize = 5;
 constexpr unsigned kMovesPerDeal = kCardCount;
-constexpr unsigned kMostPerDeal = 364; // every card of the pack
 
 using Words = std::vector<std::string_view>;
 
@@ -297,6 +296,66 @@ bool MovesFit(const CMatchSnapshot& s, std::string& error)
     return true;
 }
 
+// The suit in play after move i: the next move's suit before, or the suit
+// in play now after the last.
+int SuitAfter(const CMatchSnapshot& s, size_t i)
+{
+    return i + 1 < s.moves.size() ? s.moves[i + 1].suitBefore : s.curSuit;
+}
+
+// Each card played face up was one the rules allowed and left its own suit
+// in play or, when it could name one (a rank matched, a J under the J rule;
+// never the deal's first card), any suit; a card put down left the suit as
+// it was. Before the deal's first card face up there is none (MovesFit).
+bool SuitsFollowTheCards(const CMatchSnapshot& s, std::string& error)
+{
+    int under = -1; // the centre's top card before the move
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        const CMatchSnapshot::Move& m = s.moves[i];
+        const int after = SuitAfter(s, i);
+        const std::string move = "move " + std::to_string(i + 1);
+        if (m.card < 0) {
+            if (after != m.suitBefore)
+                return error = move + " puts a card down and changes the suit in play", false;
+            continue;
+        }
+        const CFaceUpRule rule{under < 0 ? 0 : RankOf(under), m.suitBefore, s.trumpJ != 0};
+        if (!rule.IsLegal(SuitOf(m.card), RankOf(m.card)))
+            return error = move + " plays a card the rules do not allow", false;
+        if (after != SuitOf(m.card) && !rule.NamesSuit(RankOf(m.card)))
+            return error = move + " plays a card that cannot name the suit in play after it", false;
+        under = m.card;
+    }
+    return true;
+}
+
+// A seat's missed suit is the suit in play when it last put a card down,
+// none before that; a computer seat that names that suit itself clears it.
+bool MissedSuitsFollowTheMoves(const CMatchSnapshot& s, const CZelDoc& doc, std::string& error)
+{
+    std::array<int, kSeatCount> missed{};
+    missed.fill(SUIT_NONE);
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        const CMatchSnapshot::Move& m = s.moves[i];
+        int& seatMissed = missed[static_cast<size_t>(m.seat)];
+        if (m.card < 0)
+            seatMissed = m.suitBefore;
+        else if (doc.Seat(m.seat).bComputer && seatMissed == SuitAfter(s, i))
+            seatMissed = SUIT_NONE;
+    }
+    for (size_t i = 0; i < kSeatCount; ++i)
+        if (s.missedSuit[i] != missed[i])
+            return error = "seat " + std::to_string(i) + "'s missed suit is not what its moves leave", false;
+    return true;
+}
+
+// The advisor marks one card at a time.
+bool OneMarkAtMost(const CMatchSnapshot::Pile& hand)
+{
+    const auto marked = [](const CMatchSnapshot::Card& c) { return c.hint != HINT_NONE; };
+    return std::count_if(hand.begin(), hand.end(), marked) <= 1;
+}
+
 // A deal in play before move moveNo: moveNo - 1 cards have left the hands
 // and as many been drawn while the deck lasted.
 bool PlayPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
@@ -429,8 +488,12 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
     }
     CMatchSnapshot s;
     CLineReader in(*lines, error);
-    if (const Words* w = in.Line("match", 1))
+    if (const Words* w = in.Line("match", 1)) {
         in.Read(*w, 1, s.matchId);
+        // The record would take the match for none and never count its end.
+        if (in.Ok() && s.matchId == CStatistics::kNoMatch)
+            in.Fail("the match id is 0, which stands for no match");
+    }
     if (const Words* w = in.Line("deal", 5)) {
         in.Read(*w, 1, s.dealNo);
         in.Read(*w, 2, s.playing);
@@ -509,13 +572,16 @@ bool SnapshotFits(const CMatchSnapshot& s, const CZelDoc& doc, std::string& erro
     }
     if (!FacesAsPlayed(s.deck, 0, false) || !FacesAsPlayed(s.centre, 1, false))
         return error = "the deck or the centre lies the wrong way up", false;
+    if (!OneMarkAtMost(s.seats[static_cast<size_t>(kHumanSeat)].hand))
+        return error = "more than one card carries the advisor's mark", false;
     if (!s.seats[static_cast<size_t>(s.curSeat)].active)
         return error = "the seat to move sits out", false;
     if (!(s.playing ? PlayPositionFits(s, taking, error) : DealtPositionFits(s, taking, error)))
         return false;
     if (s.stepMove && !StepMoveFits(s, error))
         return false;
-    return MovesFit(s, error);
+    return MovesFit(s, error) && SuitsFollowTheCards(s, error) &&
+           MissedSuitsFollowTheMoves(s, doc, error);
 }
 
 namespace {

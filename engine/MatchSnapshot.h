@@ -42,7 +42,7 @@ struct CMatchSnapshot {
     };
 
     // Tells this match from every other, so that its end is recorded once
-    // however often it is taken up.
+    // however often it is taken up; never the record's id of no match.
     uint64_t matchId = 0;
     unsigned dealNo = 1;
     int playing = 0;
@@ -74,12 +74,13 @@ CMatchSnapshot TakeSnapshot(const CZelDoc& doc, uint64_t matchId);
 // fixed order.
 std::string SnapshotText(const CMatchSnapshot& snapshot);
 // Reads exactly the form SnapshotText writes; anything else (another
-// version, a missing or extra line or word, a number out of its type) gives
-// none, with the reason in error.
+// version, a missing or extra line or word, a number out of its type, the
+// id of no match) gives none, with the reason in error.
 std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string& error);
 
 // Whether the snapshot is a position this game can reach and belongs to
-// this table: every card once, counts and values in range, the seats taking
-// part, their levels and the rules as the document has them. The reason in
-// error when not.
+// this table: every card once, counts and values in range, the suit in play
+// and the missed suits as the moves leave them, one advisor mark at most,
+// the seats taking part, their levels and the rules as the document has
+// them. The reason in error when not.
 bool SnapshotFits(const CMatchSnapshot& snapshot, const CZelDoc& doc, std::string& error);

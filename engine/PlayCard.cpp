@@ -98,6 +98,8 @@ void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit)
 }
 
 // Without a card the human asks for the advisor's hint; nothing is played.
+// The new mark replaces any other: a mark taken up with a kept match may
+// be one this advisor would not give.
 void CZelDoc::ShowHint()
 {
     if (!m_app.Opt.Advise)
@@ -107,6 +109,7 @@ void CZelDoc::ShowHint()
     CCard* hint = ChooseMove(toCentre, namedSuit);
     if (!hint)
         return;
+    Human().Hand.SetHint(HINT_NONE);
     hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
     m_events.HandChanged(kHumanSeat, HandChange::HintShown);
 }

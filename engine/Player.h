@@ -9,6 +9,7 @@ constexpr int kSeatCount = 4;
 constexpr int kHumanSeat = 3;
 constexpr int kDealsPerMatch = 12;
 constexpr int kHandSize = 5; // cards dealt to each seat that takes part
+constexpr unsigned kMostPerDeal = 364; // a deal's score with every card of the pack put down
 
 // The levels a seat plays at, as stored under SkillN. Any other stored value
 // reads as 名人, so an older copy of the program takes 達人 for 名人.

@@ -10,26 +10,34 @@ namespace {
 
 constexpr std::string_view kFirstLine = "zelvine-stats 1";
 constexpr std::string_view kOverallKey = "*";
-constexpr int kMostPerMatch = 12 * 364;
+using Count = CStatsRecord::Count;
+constexpr Count kMostPerMatch = CStatsRecord::kMostPerMatch;
 // Far more tables than the levels and seats can make; a file with more is
 // not one of ours.
 constexpr size_t kMostTables = 1000;
 
 using Words = std::vector<std::string_view>;
 
+// The count with n more, or the ceiling where that would pass it.
+Count AddUpTo(Count count, Count n, Count ceiling) { return n < ceiling - count ? count + n : ceiling; }
+
 void AddMatch(CStatsRecord& r, const CStatsRecord::Match& m, bool humanWon)
 {
-    const auto human = static_cast<unsigned>(m.Human());
+    const auto human = static_cast<Count>(m.Human());
     r.best = r.matches == 0 ? human : std::min(r.best, human);
+    r.history.push_back(m);
+    while (r.history.size() > CStatsRecord::kHistoryLength)
+        r.history.pop_front();
+    // A record holding as many matches as it can keeps its counts as they
+    // are, so that they still agree with each other.
+    if (r.matches == CStatsRecord::kMostMatches)
+        return;
     r.matches += 1;
-    r.deals += kDealsPerMatch;
+    r.deals = AddUpTo(r.deals, kDealsPerMatch, CStatsRecord::kMostDeals);
     r.sumOfTotals += human;
     r.won += humanWon ? 1 : 0;
     r.run = humanWon ? r.run + 1 : 0;
     r.longestRun = std::max(r.longestRun, r.run);
-    r.history.push_back(m);
-    while (r.history.size() > CStatsRecord::kHistoryLength)
-        r.history.pop_front();
 }
 
 std::string TotalWord(int total) { return total < 0 ? "-" : std::to_string(total); }
@@ -63,17 +71,20 @@ bool IsTableKey(std::string_view key)
            });
 }
 
-// The counts agree with each other and with what a match can give.
+// The counts are within their ceilings, agree with each other and with what
+// a match can give.
 bool Consistent(const CStatsRecord& r)
 {
-    if (r.won > r.matches || r.longestRun > r.won || r.run > r.longestRun || r.history.size() > r.matches ||
-        r.deals < static_cast<uint64_t>(r.matches) * kDealsPerMatch ||
-        r.sumOfTotals > static_cast<uint64_t>(r.matches) * kMostPerMatch || r.best > kMostPerMatch ||
-        r.sumOfTotals < static_cast<uint64_t>(r.matches) * r.best)
+    if (r.matches > CStatsRecord::kMostMatches || r.deals > CStatsRecord::kMostDeals || r.best > kMostPerMatch)
         return false;
+    if (r.won > r.matches || r.longestRun > r.won || r.run > r.longestRun || r.history.size() > r.matches ||
+        r.deals < r.matches * kDealsPerMatch || r.sumOfTotals > r.matches * kMostPerMatch ||
+        r.sumOfTotals < r.matches * r.best)
+        return false;
+    const auto mostPerMatch = static_cast<int>(kMostPerMatch);
     return std::all_of(r.history.begin(), r.history.end(), [&](const CStatsRecord::Match& m) {
-        return m.Human() >= static_cast<int>(r.best) && m.Human() <= kMostPerMatch &&
-               std::all_of(m.totals.begin(), m.totals.end(), [](int t) { return t >= -1 && t <= kMostPerMatch; });
+        return m.Human() >= static_cast<int>(r.best) && m.Human() <= mostPerMatch &&
+               std::all_of(m.totals.begin(), m.totals.end(), [&](int t) { return t >= -1 && t <= mostPerMatch; });
     });
 }
 
@@ -84,13 +95,13 @@ std::optional<std::pair<std::string, CStatsRecord>> ReadRecord(const std::vector
     if (w.size() != 10 || w[0] != "record")
         return std::nullopt;
     CStatsRecord r;
-    const auto matches = TextFields::Number<unsigned>(w[2]);
-    const auto won = TextFields::Number<unsigned>(w[3]);
-    const auto deals = TextFields::Number<unsigned>(w[4]);
-    const auto best = TextFields::Number<unsigned>(w[5]);
-    const auto sum = TextFields::Number<uint64_t>(w[6]);
-    const auto run = TextFields::Number<unsigned>(w[7]);
-    const auto longest = TextFields::Number<unsigned>(w[8]);
+    const auto matches = TextFields::Number<Count>(w[2]);
+    const auto won = TextFields::Number<Count>(w[3]);
+    const auto deals = TextFields::Number<Count>(w[4]);
+    const auto best = TextFields::Number<Count>(w[5]);
+    const auto sum = TextFields::Number<Count>(w[6]);
+    const auto run = TextFields::Number<Count>(w[7]);
+    const auto longest = TextFields::Number<Count>(w[8]);
     const auto count = TextFields::Number<size_t>(w[9]);
     if (!matches || !won || !deals || !best || !sum || !run || !longest || !count ||
         *count > CStatsRecord::kHistoryLength || lines.size() - at < *count)
@@ -167,8 +178,8 @@ bool CStatistics::RecordUnfinished(const std::string& table, uint64_t matchId, u
     if (matchId == m_lastRecorded || dealsPlayed == 0)
         return false;
     m_lastRecorded = matchId;
-    m_overall.deals += dealsPlayed;
-    m_tables[table].deals += dealsPlayed;
+    for (CStatsRecord* r : {&m_overall, &m_tables[table]})
+        r->deals = AddUpTo(r->deals, dealsPlayed, CStatsRecord::kMostDeals);
     return true;
 }
 

@@ -24,13 +24,23 @@ struct CStatsRecord {
     };
     static constexpr size_t kHistoryLength = 100;
 
-    unsigned matches = 0; // finished matches
-    unsigned won = 0;     // of them won by the human
-    unsigned deals = 0;   // deals played to the end, finished matches or not
-    unsigned best = 0;    // the human's lowest match total; 0 before any match
-    uint64_t sumOfTotals = 0;
-    unsigned run = 0;        // matches won in a row up to the last one
-    unsigned longestRun = 0;
+    // Counts stop at their ceilings rather than wrap, so that a record
+    // always reads back as written. The ceilings keep the sum of totals
+    // within the 53 bits a double holds exactly, so that the average is
+    // taken of exact values, and no product the reading checks form can
+    // wrap.
+    using Count = uint64_t;
+    static constexpr Count kMostPerMatch = Count{kDealsPerMatch} * kMostPerDeal;
+    static constexpr Count kMostMatches = (Count{1} << 53) / kMostPerMatch;
+    static constexpr Count kMostDeals = kMostMatches * kDealsPerMatch;
+
+    Count matches = 0; // finished matches
+    Count won = 0;     // of them won by the human
+    Count deals = 0;   // deals played to the end, finished matches or not
+    Count best = 0;    // the human's lowest match total; 0 before any match
+    Count sumOfTotals = 0;
+    Count run = 0; // matches won in a row up to the last one
+    Count longestRun = 0;
     std::deque<Match> history; // oldest first, the last kHistoryLength matches
 
     double Average() const { return matches ? static_cast<double>(sumOfTotals) / matches : 0.0; }
@@ -39,6 +49,9 @@ struct CStatsRecord {
 
 class CStatistics {
 public:
+    // The id no match has: the record's "none recorded yet".
+    static constexpr uint64_t kNoMatch = 0;
+
     // The table's key: the computer seats' levels, left to right, "-" for a
     // seat that sits out: "2,1,-".
     static std::string TableKey(const CZelDoc& doc);
@@ -75,5 +88,5 @@ public:
 private:
     CStatsRecord m_overall;
     std::map<std::string, CStatsRecord> m_tables;
-    uint64_t m_lastRecorded = 0; // the id of the match recorded last; 0 none
+    uint64_t m_lastRecorded = kNoMatch; // the id of the match recorded last
 };

@@ -2,7 +2,11 @@
 
 #include "tests/engine/EngineTable.h"
 
+#include <gmock/gmock.h>
+
 #include <functional>
+#include <optional>
+#include <random>
 #include <sstream>
 // GCC 12 with the sanitizers warns about the standard library's own regex
 // code.
@@ -23,6 +27,122 @@ struct Snapshot : EngineTable {
             PlayNextMove();
         return SnapshotText(TakeSnapshot(d, 4242));
     }
+
+    // The first position of real play, dealt or in play, that has what a
+    // case needs; deals are played from the start until one turns up.
+    std::optional<CMatchSnapshot> Find(const std::function<bool(const CMatchSnapshot&)>& has)
+    {
+        CZelDoc& d = Doc();
+        for (int deal = 0; deal < 100; ++deal) {
+            app.DealNo = 1;
+            d.NewGame();
+            if (has(TakeSnapshot(d, 1)))
+                return TakeSnapshot(d, 1);
+            d.StartDeal();
+            while (app.bPlaying) {
+                const CMatchSnapshot s = TakeSnapshot(d, 1);
+                if (has(s))
+                    return s;
+                PlayNextMove();
+            }
+        }
+        return std::nullopt;
+    }
+};
+
+// What a position shows of its last moves.
+bool LastMoveFaceUp(const CMatchSnapshot& s) { return !s.moves.empty() && s.moves.back().card >= 0; }
+bool LastMovePutDown(const CMatchSnapshot& s) { return !s.moves.empty() && s.moves.back().card < 0; }
+bool TopIsJack(const CMatchSnapshot& s) { return !s.centre.empty() && RankOf(s.centre.back().number) == kJackRank; }
+// The top card matches the rank of the card under it, or is a J under the
+// J rule: it could have named any suit.
+bool TopCouldName(const CMatchSnapshot& s)
+{
+    const size_t n = s.centre.size();
+    return n >= 2 && (RankOf(s.centre[n - 1].number) == RankOf(s.centre[n - 2].number) || (s.trumpJ && TopIsJack(s)));
+}
+int OtherSuit(int suit) { return (suit + 1) % 4; }
+
+// The last move a seat made that put a card down; none when it has not.
+const CMatchSnapshot::Move* LastPutDown(const CMatchSnapshot& s, int seat)
+{
+    for (auto m = s.moves.rbegin(); m != s.moves.rend(); ++m)
+        if (m->seat == seat && m->card < 0)
+            return &*m;
+    return nullptr;
+}
+
+// A position that play never produces, made from one it does: refused with
+// its reason.
+struct Unreachable {
+    const char* what;
+    int trumpJ;
+    std::function<bool(const CMatchSnapshot&)> has; // what the position to change needs
+    std::function<void(CMatchSnapshot&)> change;
+    const char* reason; // a part of the error
+};
+
+const Unreachable kUnreachable[] = {
+    {"the deal's first card names a suit", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() == 1 && LastMoveFaceUp(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a card of another rank names a suit", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() >= 2 && LastMoveFaceUp(s) && !TopCouldName(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a J names a suit without the J rule", 0,
+     [](const CMatchSnapshot& s) { return LastMoveFaceUp(s) && TopIsJack(s) && !TopCouldName(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
+    {"a card put down changes the suit in play", 1,
+     [](const CMatchSnapshot& s) { return !s.centre.empty() && LastMovePutDown(s); },
+     [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "puts a card down and changes the suit in play"},
+    {"a later move's suit before that the deal's first card did not leave", 1,
+     [](const CMatchSnapshot& s) { return s.moves.size() >= 2 && s.moves[0].card >= 0; },
+     [](CMatchSnapshot& s) { s.moves[1].suitBefore = OtherSuit(s.moves[1].suitBefore); },
+     "move 1 plays a card that cannot name the suit in play after it"},
+    {"a card played that follows neither suit nor rank", 1,
+     [](const CMatchSnapshot& s) { return s.centre.size() >= 2 && LastMoveFaceUp(s) && !TopCouldName(s); },
+     // The top card becomes one of another suit and rank, no J, from the deck
+     // or a hand: still one pack, the moves still the centre's.
+     [](CMatchSnapshot& s) {
+         CMatchSnapshot::Card& top = s.centre.back();
+         const CMatchSnapshot::Card& under = s.centre[s.centre.size() - 2];
+         std::vector<CMatchSnapshot::Pile*> piles{&s.deck};
+         for (auto& seat : s.seats)
+             piles.push_back(&seat.hand);
+         for (CMatchSnapshot::Pile* pile : piles)
+             for (CMatchSnapshot::Card& c : *pile)
+                 if (SuitOf(c.number) != s.moves.back().suitBefore && RankOf(c.number) != RankOf(under.number) &&
+                     RankOf(c.number) != kJackRank) {
+                     std::swap(c.number, top.number);
+                     s.moves.back().card = top.number;
+                     return;
+                 }
+     },
+     "plays a card the rules do not allow"},
+    {"a missed suit for a seat that put nothing down", 1,
+     [](const CMatchSnapshot& s) { return s.curSuit != SUIT_NONE && s.seats[1].ownPile.empty(); },
+     [](CMatchSnapshot& s) { s.missedSuit[1] = s.curSuit; }, "seat 1's missed suit"},
+    {"a missed suit that was not in play when the seat put a card down", 1,
+     [](const CMatchSnapshot& s) { return s.missedSuit[kHumanSeat] != SUIT_NONE; },
+     [](CMatchSnapshot& s) { s.missedSuit[kHumanSeat] = OtherSuit(s.missedSuit[kHumanSeat]); }, "seat 3's missed suit"},
+    {"a computer's missed suit kept after it named that suit itself", 1,
+     [](const CMatchSnapshot& s) {
+         return LastPutDown(s, 0) && LastPutDown(s, 0)->suitBefore != SUIT_NONE && s.missedSuit[0] == SUIT_NONE;
+     },
+     [](CMatchSnapshot& s) { s.missedSuit[0] = LastPutDown(s, 0)->suitBefore; }, "seat 0's missed suit"},
+    {"two advisor marks in play", 1,
+     [](const CMatchSnapshot& s) { return s.playing && s.seats[kHumanSeat].hand.size() >= 2; },
+     [](CMatchSnapshot& s) {
+         s.seats[kHumanSeat].hand[0].hint = HINT_PLAY;
+         s.seats[kHumanSeat].hand[1].hint = HINT_DISCARD;
+     },
+     "more than one card carries the advisor's mark"},
+    {"two advisor marks between deals", 1, [](const CMatchSnapshot& s) { return !s.playing; },
+     [](CMatchSnapshot& s) {
+         s.seats[kHumanSeat].hand[3].hint = HINT_PLAY;
+         s.seats[kHumanSeat].hand[4].hint = HINT_PLAY;
+     },
+     "more than one card carries the advisor's mark"},
 };
 
 // One change to a good text per case: each must be refused, whether by the
@@ -75,6 +195,7 @@ const Damage kDamages[] = {
     {"two spaces", [](std::string t) { return Replace(t, "rules ", "rules  "); }},
     {"a leading zero", [](std::string t) { return Replace(t, "random ", "random 0"); }},
     {"a negative state", [](std::string t) { return Replace(t, "random ", "random -"); }},
+    {"match 0, which is no match", [](std::string t) { return Replace(t, "\nmatch [0-9]+", "\nmatch 0"); }},
     {"a state past 32 bits", [](std::string t) { return Replace(t, "random [0-9]+", "random 4294967296"); }},
     {"a card twice", [](std::string t) { return Replace(t, "(deck [0-9]+ )([0-9]+)d ([0-9]+)d", "$1$2d $2d"); }},
     {"a card missing", [](std::string t) { return Replace(t, "(deck )([0-9]+) ([0-9]+d )", "$1$2 "); }},
@@ -250,4 +371,183 @@ TEST_F(Snapshot, TheMoveUnderWayIsKeptAndChecked)
     s.stepMove = CStepMove{d.CurSeat, inHand, 0, SUIT_NONE};
     s.playing = 0;
     EXPECT_FALSE(SnapshotFits(s, d, error)) << "a move under way between deals";
+}
+
+TEST_F(Snapshot, PositionsPlayNeverProducesAreRefusedWithTheirReason)
+{
+    for (const Unreachable& c : kUnreachable) {
+        app.Opt.TrumpJ = c.trumpJ;
+        const std::optional<CMatchSnapshot> found = Find(c.has);
+        ASSERT_TRUE(found) << c.what << ": no such position in the deals played";
+        std::string error;
+        ASSERT_TRUE(SnapshotFits(*found, Doc(), error)) << c.what << ": " << error;
+        CMatchSnapshot changed = *found;
+        c.change(changed);
+        ASSERT_NE(changed, *found) << c.what << ": the case changes nothing";
+        EXPECT_FALSE(SnapshotFits(changed, Doc(), error)) << c.what;
+        EXPECT_THAT(error, ::testing::HasSubstr(c.reason)) << c.what;
+    }
+}
+
+namespace {
+
+// One table of the sweep below: its rules, who sits out, the levels and the
+// options, all from the number of the setting.
+struct PlayedTable {
+    CAppState app;
+    CMemorySettings store;
+    CGameEvents quiet;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+    std::string name;
+
+    PlayedTable(int setting, std::mt19937& random)
+    {
+        app.Opt.AnimationSpeed = 0;
+        app.Opt.TrumpJ = setting & 1;
+        app.Opt.Lead = (setting >> 1) & 3;
+        const int sitOut = (setting >> 3) & 3; // bit 0 the left seat, bit 1 the right
+        app.Opt.bSort = (setting >> 5) & 1;
+        app.Opt.Advise = (setting >> 6) & 1;
+        app.Opt.bAutoStart = static_cast<int>(random() % 2);
+        store.WriteInt("Players", "Active1", sitOut & 1 ? 0 : 1);
+        store.WriteInt("Players", "Active3", sitOut & 2 ? 0 : 1);
+        std::ostringstream levels;
+        for (int seat = 1; seat <= kSeatCount; ++seat) {
+            const int skill = static_cast<int>(random() % 3);
+            store.WriteInt("Players", "Skill" + std::to_string(seat), skill);
+            levels << skill;
+        }
+        questions.playAgainAnswer = true;
+        doc = std::make_unique<CZelDoc>(app, store, quiet, questions, clock, static_cast<uint32_t>(setting) + 1);
+        doc->LayoutTable(954, 640);
+        app.DealNo = 1;
+        doc->NewGame();
+        name = "J rule " + std::to_string(app.Opt.TrumpJ) + ", lead " + std::to_string(app.Opt.Lead) +
+               ", sitting out " + std::to_string(sitOut) + ", sort " + std::to_string(app.Opt.bSort) + ", hint " +
+               std::to_string(app.Opt.Advise) + ", auto start " + std::to_string(app.Opt.bAutoStart) +
+               ", levels " + levels.str();
+    }
+
+    CCard* AnyCard(const CCardPile& hand, std::mt19937& random, const std::function<bool(const CCard&)>& fits)
+    {
+        std::vector<CCard*> cards;
+        for (const auto& c : hand)
+            if (fits(*c))
+                cards.push_back(c.get());
+        return cards.empty() ? nullptr : cards[random() % cards.size()];
+    }
+
+    // The human as a careless player: asks for hints, switches sorting and
+    // hints, clicks cards the rules refuse, puts down cards it could play and
+    // names any suit; else it takes the advisor's move.
+    void HumanStep(std::mt19937& random)
+    {
+        CZelDoc& d = *doc;
+        const CCardPile& hand = d.Human().Hand;
+        questions.suitAnswer = static_cast<int>(random() % 4);
+        switch (random() % 8) {
+        case 0:
+            d.PlayCard(nullptr, 1);
+            return;
+        case 1:
+            d.ToggleSort();
+            return;
+        case 2:
+            d.ToggleHint();
+            return;
+        case 3:
+            if (CCard* card = AnyCard(hand, random, [&](const CCard& c) { return !d.IsLegalPlay(c); }))
+                d.PlayCard(card, 1);
+            return;
+        case 4:
+            d.PlayCard(AnyCard(hand, random, [](const CCard&) { return true; }), 0);
+            return;
+        case 5:
+            d.PlayCard(AnyCard(hand, random, [&](const CCard& c) { return d.IsLegalPlay(c); }), 1);
+            return;
+        default: {
+            int toCentre = 1;
+            int namedSuit = SUIT_NONE;
+            CCard* card = d.ChooseMove(toCentre, namedSuit);
+            d.PlayCard(card, toCentre);
+        }
+        }
+    }
+
+    void Step(std::mt19937& random)
+    {
+        CZelDoc& d = *doc;
+        if (!app.bPlaying)
+            d.StartDeal();
+        else if (d.Seat(d.CurSeat).bComputer)
+            d.PlayCard(nullptr, 1);
+        else
+            HumanStep(random);
+    }
+};
+
+// What the sweep has seen, so that it is known to reach the positions a
+// strict check could wrongly refuse.
+struct Seen {
+    bool namedByJack = false;
+    bool namedByRank = false;
+    bool putDownAfterNaming = false;
+    bool missedSuitCleared = false;
+    bool humanMissedSuit = false;
+    bool hintMark = false;
+    bool betweenDeals = false;
+
+    void Note(const CMatchSnapshot& s)
+    {
+        const size_t n = s.centre.size();
+        const int top = n ? s.centre.back().number : -1;
+        const bool topNamed = n >= 2 && s.curSuit != SuitOf(top);
+        namedByJack |= topNamed && s.trumpJ && RankOf(top) == kJackRank;
+        namedByRank |= topNamed && RankOf(top) == RankOf(s.centre[n - 2].number);
+        putDownAfterNaming |= topNamed && !s.moves.empty() && s.moves.back().card < 0;
+        for (int seat = 0; seat < kHumanSeat; ++seat)
+            missedSuitCleared |= LastPutDown(s, seat) && LastPutDown(s, seat)->suitBefore != SUIT_NONE &&
+                                 s.missedSuit[static_cast<size_t>(seat)] == SUIT_NONE;
+        humanMissedSuit |= s.missedSuit[kHumanSeat] != SUIT_NONE;
+        for (const auto& c : s.seats[kHumanSeat].hand)
+            hintMark |= c.hint != HINT_NONE;
+        betweenDeals |= !s.playing && s.dealNo > 1;
+    }
+};
+
+} // namespace
+
+// Every position of a whole match and the next match's first deal, after
+// every step and between deals, at every setting of the J rule, the lead
+// rule, who sits out, sorting and hints: each one fits its table and reads
+// back from its text, so that no match real play leaves is ever thrown away.
+TEST(SnapshotOfPlay, EveryPositionPlayReachesFits)
+{
+    std::mt19937 random(20240611);
+    Seen seen;
+    for (int setting = 0; setting < 128; ++setting) {
+        PlayedTable t(setting, random);
+        for (;;) {
+            const CMatchSnapshot s = TakeSnapshot(*t.doc, 77);
+            std::string error;
+            ASSERT_TRUE(SnapshotFits(s, *t.doc, error))
+                << t.name << ", deal " << s.dealNo << ", move " << s.moveNo << ": " << error;
+            const auto read = ParseSnapshot(SnapshotText(s), error);
+            ASSERT_TRUE(read && *read == s) << t.name << ": " << error;
+            seen.Note(s);
+            // The match is over and the next one dealt.
+            if (t.questions.playAgainQuestions > 0)
+                break;
+            t.Step(random);
+        }
+    }
+    EXPECT_TRUE(seen.namedByJack);
+    EXPECT_TRUE(seen.namedByRank);
+    EXPECT_TRUE(seen.putDownAfterNaming);
+    EXPECT_TRUE(seen.missedSuitCleared);
+    EXPECT_TRUE(seen.humanMissedSuit);
+    EXPECT_TRUE(seen.hintMark);
+    EXPECT_TRUE(seen.betweenDeals);
 }

@@ -270,11 +270,21 @@ TEST_F(PlayCard, NoCardShowsTheAdvisorsHintAndPlaysNothing)
     int namedSuit = SUIT_NONE;
     const CCard* advised = d.ChooseMove(toCentre, namedSuit);
     ASSERT_NE(advised, nullptr);
-    for (const auto& c : d.Human().Hand)
-        EXPECT_EQ(c->Hint, c.get() == advised ? (toCentre ? HINT_PLAY : HINT_DISCARD) : HINT_NONE);
+    const auto onlyAdvisedMarked = [&] {
+        for (const auto& c : d.Human().Hand)
+            EXPECT_EQ(c->Hint, c.get() == advised ? (toCentre ? HINT_PLAY : HINT_DISCARD) : HINT_NONE);
+    };
+    onlyAdvisedMarked();
     EXPECT_EQ(d.Human().Hand.GetCount(), 5);
     EXPECT_EQ(d.MoveNo, 6u);
     EXPECT_EQ(d.CurSeat, kHumanSeat);
+
+    // A mark from other advice (a kept match taken up by an advisor that
+    // judges otherwise) gives way: one card carries a mark at most.
+    CCard* other = d.Human().Hand.At(d.Human().Hand.At(0) == advised ? 1 : 0);
+    other->Hint = HINT_PLAY;
+    d.PlayCard(nullptr, 1);
+    onlyAdvisedMarked();
 }
 
 TEST_F(PlayCard, ClickWhileTheSuitChooserIsOpenDoesNothing)

@@ -10,6 +10,34 @@ const std::string kTable = "2,1,-";
 // The human's seat is 3; a total of -1 is a seat sitting out.
 Totals Match(int human, int left = 100, int across = 100, int right = -1) { return {left, across, right, human}; }
 
+// The counts of a record, in the order the text gives them.
+struct Counts {
+    uint64_t matches, won, deals, best, sum, run, longestRun;
+    bool operator==(const Counts&) const = default;
+};
+
+void PrintTo(const Counts& c, std::ostream* os)
+{
+    *os << c.matches << ' ' << c.won << ' ' << c.deals << ' ' << c.best << ' ' << c.sum << ' ' << c.run << ' '
+        << c.longestRun;
+}
+
+Counts CountsOf(const CStatsRecord& r)
+{
+    return {r.matches, r.won, r.deals, r.best, r.sumOfTotals, r.run, r.longestRun};
+}
+
+// A record file holding only the overall record, with no history.
+std::string RecordText(const Counts& c)
+{
+    return "zelvine-stats 1\nlast 9\nrecord * " + std::to_string(c.matches) + ' ' + std::to_string(c.won) + ' ' +
+           std::to_string(c.deals) + ' ' + std::to_string(c.best) + ' ' + std::to_string(c.sum) + ' ' +
+           std::to_string(c.run) + ' ' + std::to_string(c.longestRun) + " 0\nend\n";
+}
+
+constexpr uint64_t k32 = uint64_t{1} << 32;
+constexpr uint64_t kFull = CStatsRecord::kMostMatches;
+
 } // namespace
 
 TEST(Statistics, AMatchCountsOnceHoweverOftenItEnds)
@@ -121,4 +149,54 @@ TEST(Statistics, TextReadsBackAndDamageIsRefused)
     }
     EXPECT_FALSE(CStatistics::Parse(text.substr(0, text.size() / 2), error));
     EXPECT_FALSE(CStatistics::Parse(text + "end\n", error));
+}
+
+// However large the counts a record holds, one more match and some deals of
+// an unfinished one add exactly, or leave a count at its ceiling, and the
+// record then reads back as written.
+TEST(Statistics, LargeCountsGrowWithoutWrappingAndReadBack)
+{
+    struct Case {
+        const char* what;
+        Counts before;
+        Counts after; // one match won with a total of 80, then 5 deals given up
+    };
+    const uint64_t m = k32 - 1;
+    const Case cases[] = {
+        {"deals just below 2^32", {1, 0, k32 - 6, 100, 100, 0, 0}, {2, 1, k32 + 11, 80, 180, 1, 1}},
+        {"matches, wins and runs at 2^32 - 1", {m, m, 12 * m, 100, 100 * m, m, m},
+         {m + 1, m + 1, 12 * m + 17, 80, 100 * m + 80, m + 1, m + 1}},
+        {"the deals at their ceiling", {1, 0, CStatsRecord::kMostDeals, 100, 100, 0, 0},
+         {2, 1, CStatsRecord::kMostDeals, 80, 180, 1, 1}},
+        {"as many matches as a record holds", {kFull, 3, CStatsRecord::kMostDeals, 90, 100 * kFull, 1, 2},
+         {kFull, 3, CStatsRecord::kMostDeals, 80, 100 * kFull, 1, 2}},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto stats = CStatistics::Parse(RecordText(c.before), error);
+        ASSERT_TRUE(stats) << c.what << ": " << error;
+        ASSERT_EQ(CountsOf(stats->Overall()), c.before) << c.what;
+        stats->RecordMatch(kTable, 11, Match(80), kHumanSeat);
+        stats->RecordUnfinished(kTable, 12, 5);
+        EXPECT_EQ(CountsOf(stats->Overall()), c.after) << c.what;
+        const auto read = CStatistics::Parse(stats->Text(), error);
+        ASSERT_TRUE(read) << c.what << ": " << error;
+        EXPECT_EQ(*read, *stats) << c.what;
+    }
+}
+
+// Past the ceilings a record is not one the program writes; below them no
+// sum or product the checks form can wrap.
+TEST(Statistics, CountsPastTheirCeilingsAreRefused)
+{
+    const uint64_t over = kFull + 1;
+    const Counts refused[] = {
+        {over, 0, 12 * over, 100, 100 * over, 0, 0},
+        {1, 0, CStatsRecord::kMostDeals + 1, 100, 100, 0, 0},
+        // matches * best would wrap to 0 in 64 bits and pass for any sum.
+        {uint64_t{1} << 61, 0, uint64_t{3} << 62, 8, 0, 0, 0},
+    };
+    std::string error;
+    for (const Counts& c : refused)
+        EXPECT_FALSE(CStatistics::Parse(RecordText(c), error)) << RecordText(c);
 }

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr unsigned kMovesPerDeal = 52;
+// Nothing records the simulator's matches, but a snapshot that is read
+// back needs an id, and 0 stands for no match.
+constexpr uint64_t kMatchId = 1;
 
 constexpr double kZ95 = 1.959964; // two-sided 95% of the normal distribution
 
@@ -105,7 +108,7 @@ void CSimulator::Step()
 {
     FlushLog();
     if (AtBreakPoint(!m_app.bPlaying ? "start" : "move"))
-        TakeUp(TakeSnapshot(*m_doc, 0));
+        TakeUp(TakeSnapshot(*m_doc, kMatchId));
     if (Finished())
         return;
     CZelDoc& doc = *m_doc;
@@ -296,7 +299,7 @@ bool CSimulator::AtBreakPoint(const char* kind)
 void CSimulator::StepStarting()
 {
     if (m_options.breakAt && !m_broken)
-        m_beforeStep = TakeSnapshot(*m_doc, 0);
+        m_beforeStep = TakeSnapshot(*m_doc, kMatchId);
 }
 
 // The snapshot goes through its text into a document built afresh, with a
@@ -319,7 +322,7 @@ void CSimulator::TakeUp(const CMatchSnapshot& snapshot)
     m_abandoning = false;
     if (!read)
         return Fail("the match text does not read back: " + error);
-    if (!restored || TakeSnapshot(*m_doc, 0) != snapshot)
+    if (!restored || TakeSnapshot(*m_doc, kMatchId) != snapshot)
         return Fail("the match was not taken up as it stood");
     if (m_options.log)
         m_pending << "resume " << m_breakKind << '\n';
