@@ -25,6 +25,7 @@ enum StringId {
     IDS_WINS_AGAIN = 57443,   // "%1の勝ちです。\nもう一度遊びますか？"
     IDS_TEXT_TOO_LONG = 61716, // "%1 文字以内で入力してください。"
     IDS_ASK_RESET_STATS = 61717,
+    IDS_NOT_ANSWERING = 61718, // another start holds the data folder and does not answer
     IDS_LEVEL0 = 61720, // 61720 to 61723: the computer's levels by number
     IDS_SITS_OUT = 61725,
     IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
