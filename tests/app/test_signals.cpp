@@ -1,5 +1,7 @@
 // The real program ended by a signal (a kill, Ctrl+C, the terminal closed)
 // ends as its exit command ends it: the settings file is written.
+#include "ProcessSignals.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,22 +15,6 @@
 #include <sys/types.h>
 
 namespace {
-
-// Whether the process has its own handler for signo (the SigCgt mask of its
-// status), that is whether the program is far enough to take the signal.
-bool Catches(qint64 pid, int signo)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:"))
-            continue;
-        const qulonglong mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        return (mask >> (signo - 1)) & 1U;
-    }
-    return false;
-}
 
 struct SignalCase {
     int signo;
@@ -59,6 +45,7 @@ TEST_P(EndSignal, EndsTheGameWritingTheSettings)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.remove("XDG_DATA_HOME"); // the game's data folder, and so its lock, in the home of this test
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
     game.setProcessEnvironment(env);
