@@ -287,7 +287,7 @@ Play again?</translation>
     </message>
     <message>
         <source>Zelvineはすでに起動していますが、応答がありません。
-起動中のZelvineを終了してから、もう一度起動してください。</source>
+起動中のZelvineを終了してから、起動し直してください。</source>
         <comment>61718</comment>
         <translation>Zelvine is already running but does not answer.
 Close the running game, then start Zelvine again.</translation>
