@@ -135,6 +135,7 @@ void CSingleInstance::OnReadable(QLocalSocket* peer)
     if (got.size() < request.size())
         return; // the rest is still on its way
     peer->read(request.size());
+    disconnect(peer, nullptr, this, nullptr); // one request a connection
     emit ShowRequested();
     peer->write(Bytes(kAnswer));
     peer->disconnectFromServer();
