@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDeadlineTimer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -11,6 +10,7 @@
 
 class QLocalServer;
 class QLocalSocket;
+class QLockFile;
 
 // One game per data folder. Two copies of the game with the same folder
 // would each write back their own picture of the match and the record over
