@@ -6,6 +6,7 @@
 #include "app/PaneTexts.h"
 #include "resources/StringTable.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QWindow>
 #include <QGuiApplication>
@@ -201,6 +202,22 @@ void CMainFrame::SetDocTitle(const std::string& title)
 
 void CMainFrame::ToggleToolBar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisibleTo(this)); }
+
+// A window manager may refuse the activation (a Wayland compositor does
+// without a token from the user's own action); the alert then asks for
+// the user's attention instead.
+void CMainFrame::BringForward()
+{
+    setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != this) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    QApplication::alert(this);
+}
 
 // A minimised window stores the minimum size: its outer rectangle then is
 // the small stand-in on the task bar.

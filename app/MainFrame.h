@@ -38,6 +38,9 @@ public:
 
     void ToggleToolBar();
     void ToggleStatusBar();
+    // Another start of the game asks for this window: shown, un-minimised,
+    // raised and activated, with the window in front of it on top.
+    void BringForward();
     // Window size and bar layout into the store, as on closing.
     void StoreLayout();
 

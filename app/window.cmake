@@ -15,7 +15,7 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelApp.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelProgram.cpp
   ${PROJECT_SOURCE_DIR}/resources/help.qrc)
-target_link_libraries(zelwindow PUBLIC zelengine zelmaster zelstatus zelmenu zelsettings zeltable zeldialogs zelart zeli18n Qt6::Widgets)
+target_link_libraries(zelwindow PUBLIC zelengine zelmaster zelstatus zelmenu zelsettings zelinstance zeltable zeldialogs zelart zeli18n Qt6::Widgets)
 
 add_executable(zelvine ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(zelvine PRIVATE zelwindow)

@@ -25,6 +25,7 @@ enum StringId {
     IDS_WINS_AGAIN = 57443,   // "%1の勝ちです。\nもう一度遊びますか？"
     IDS_TEXT_TOO_LONG = 61716, // "%1 文字以内で入力してください。"
     IDS_ASK_RESET_STATS = 61717,
+    IDS_NOT_ANSWERING = 61718, // another start holds the data folder and does not answer
     IDS_ASK_NEW_MATCH = 61732,  // before new players or rules end the match in play
     IDS_CANNOT_SAVE = 61733,    // "...\n%1\n...": the data folder
     IDS_LEVEL0 = 61720, // 61720 to 61723: the computer's levels by number

@@ -286,6 +286,13 @@ Play again?</translation>
         <translation>Clear the whole record so far?</translation>
     </message>
     <message>
+        <source>Zelvineはすでに起動していますが、応答がありません。
+起動中のZelvineを終了してから、起動し直してください。</source>
+        <comment>61718</comment>
+        <translation>Zelvine is already running but does not answer.
+Close the running game, then start Zelvine again.</translation>
+    </message>
+    <message>
         <source>入門</source>
         <comment>61720</comment>
         <translation>Beginner</translation>

@@ -64,6 +64,7 @@ struct EndToEndBase : ::testing::Test {
         env.insert("DISPLAY", display.Name());
         env.insert("HOME", home.path());
         env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+        env.remove("XDG_DATA_HOME"); // the game's data folder, and so its lock, in the home of this test
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.insert("ZELVINE_SEED", "5");
         // A sanitizer build of the program reports the desktop bus

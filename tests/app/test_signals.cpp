@@ -3,6 +3,7 @@
 // does not wait for the player, whatever window is open.
 #include "engine/Statistics.h"
 #include "tests/support/LastMoveMatch.h"
+#include "ProcessSignals.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,22 +18,6 @@
 #include <sys/types.h>
 
 namespace {
-
-// Whether the process has its own handler for signo (the SigCgt mask of its
-// status), that is whether the program is far enough to take the signal.
-bool Catches(qint64 pid, int signo)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (!line.startsWith("SigCgt:"))
-            continue;
-        const qulonglong mask = line.mid(7).trimmed().toULongLong(nullptr, 16);
-        return (mask >> (signo - 1)) & 1U;
-    }
-    return false;
-}
 
 struct SignalCase {
     int signo;
@@ -63,6 +48,7 @@ TEST_P(EndSignal, EndsTheGameWritingTheSettings)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home.path());
     env.insert("XDG_CONFIG_HOME", home.path() + "/config");
+    env.remove("XDG_DATA_HOME"); // the game's data folder, and so its lock, in the home of this test
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
     game.setProcessEnvironment(env);
