@@ -66,6 +66,7 @@ enum StringId {
     IDS_TOTAL_ROW = 57528,
     IDS_TOTALS = 57529,
     IDS_LOGO = 57530,
+    IDS_DEAL_POINTS = 57531, // deal, each seat's points
 
     // The settings store's sections and value names.
     IDS_SEC_PLAYERS = 57393,

@@ -433,6 +433,15 @@ QString ToMove(const QString& who)
     return text.contains(QLatin1String("%1")) ? text.arg(who) : who + text;
 }
 
+QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points)
+{
+    QStringList seats;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (doc.Seat(seat).bActive)
+            seats << Text(IDS_SEAT_POINTS).arg(SeatName(doc, seat)).arg(points(doc.Seat(seat)));
+    return seats.join(Text(IDS_LIST_SEPARATOR));
+}
+
 QString CardAbout(const CZelDoc& doc, const CCard& card)
 {
     QStringList about;

@@ -6,6 +6,7 @@
 #include <functional>
 
 class CCard;
+class CPlayer;
 class CZelDoc;
 class CZelView;
 
@@ -31,6 +32,9 @@ QString ToMove(const QString& who);
 // What is said of a card of the human's hand: whether it may be played
 // now, and the advisor's mark.
 QString CardAbout(const CZelDoc& doc, const CCard& card);
+
+// "あや 12点、かずこ 30点": each seat that takes part with its points.
+QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points);
 
 // Says what happened: a notification of the table is shown with the
 // words. Screen readers speak a notification that appears wherever the

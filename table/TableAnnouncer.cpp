@@ -9,7 +9,6 @@
 
 #include <QMetaObject>
 
-#include <functional>
 
 namespace {
 
@@ -17,16 +16,6 @@ QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 
 using TableAccessible::CardName;
 using TableAccessible::SeatName;
-
-// "あや 12点、かずこ 30点": each seat that takes part with its points.
-QString Points(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points)
-{
-    QStringList seats;
-    for (int seat = 0; seat < kSeatCount; ++seat)
-        if (doc.Seat(seat).bActive)
-            seats << Text(IDS_SEAT_POINTS).arg(SeatName(doc, seat)).arg(points(doc.Seat(seat)));
-    return seats.join(Text(IDS_LIST_SEPARATOR));
-}
 
 } // namespace
 
@@ -134,7 +123,7 @@ void CAnnouncer::DealEnded(unsigned dealNo)
         return;
     const size_t deal = dealNo - 1;
     m_pending << Text(IDS_DEAL_SCORES).arg(dealNo).arg(
-                     Points(*doc, [deal](const CPlayer& seat) { return seat.DealScore.at(deal); }));
+                     TableAccessible::SeatPoints(*doc, [deal](const CPlayer& seat) { return seat.DealScore.at(deal); }));
     Flush();
 }
 

@@ -326,6 +326,11 @@ Play again?</translation>
         <translation>Zelvine logo</translation>
     </message>
     <message>
+        <source>%1回目: %2</source>
+        <comment>57531</comment>
+        <translation>Deal %1: %2</translation>
+    </message>
+    <message>
         <source>これまでの成績をすべて消去しますか？</source>
         <comment>61717</comment>
         <translation>Clear the whole record so far?</translation>

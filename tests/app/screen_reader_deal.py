@@ -245,7 +245,7 @@ def check(player, stderr_text, human):
     expect(len(turns) == len(player.plays), "%d turns told for %d moves" % (len(turns), len(player.plays)))
     expect(player.illegal_tried and (player.illegal_tried + " is not playable") in told,
            "the refused card %s was not told" % player.illegal_tried)
-    ends = [s for s in told if s.startswith("Deal 1 is over. Scores: ") or s.startswith("Deal 1 is over")]
+    ends = [words[words.index("Deal 1 is over. Scores: "):] for words in player.news if "Deal 1 is over. Scores: " in words]
     expect(len(ends) == 1, "the deal's end told %d times" % len(ends))
     # The focus leaves the card played, for the table, before the next news.
     for at, card, _ in player.plays:
