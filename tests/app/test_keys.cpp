@@ -201,7 +201,15 @@ TEST_F(KeysTest, AnIllegalUpBeepsAndPlaysNothing)
                 const std::vector<int> hand = HandNumbers();
                 const unsigned move = Doc().MoveNo;
                 const int before = beeps;
+                const QString refused = TableAccessible::CardName(*Human().Hand.At(View()->SelectedIndex()));
+                std::vector<QString> told;
+                TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+                    if (kind == QAccessible::ObjectShow)
+                        told.push_back(about->text(QAccessible::Name));
+                });
                 Key(Qt::Key_Up);
+                TableAccessible::TapEvents({});
+                EXPECT_EQ(told, std::vector<QString>{refused + "は出せません"});
                 EXPECT_EQ(beeps, before + 1);
                 EXPECT_EQ(HandNumbers(), hand);
                 EXPECT_EQ(Doc().MoveNo, move);
