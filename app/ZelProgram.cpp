@@ -279,12 +279,13 @@ void CZelProgram::AfterEvent()
 
 // While the program ends, the step that asks is going nowhere: any answer
 // will do, and no window opens.
-int CZelProgram::ChooseSuit()
+int CZelProgram::ChooseSuit(int advised)
 {
     if (m_ending)
         return SUIT_CLUBS;
     Beep();
     CSuitDlg dialog(m_frame.get());
+    dialog.SetAdvised(advised);
     m_view->RunModal(dialog);
     return dialog.ChosenSuit() < 0 ? SUIT_CLUBS : dialog.ChosenSuit();
 }

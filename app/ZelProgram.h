@@ -65,7 +65,7 @@ public:
     void ShowScoreTable();
 
     // The game's questions
-    int ChooseSuit() override;
+    int ChooseSuit(int advised) override;
     void ShowScores() override { ShowScoreTable(); }
     bool AskPlayAgain(int winner) override;
     void PostExit() override;

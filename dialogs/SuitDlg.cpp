@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QStyle>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr int IDC_FIRST_SUIT = 1019;
+constexpr int kAdviceBar = 3; // pixels
 
 // Left to right; the reverse of the suit numbering.
 constexpr std::array<int, 4> kSuitOfPlace = {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS, SUIT_CLUBS};
@@ -63,10 +65,41 @@ CSuitDlg::CSuitDlg(QWidget* parent) : QDialog(parent)
     setFixedSize(width, button.height() + 1);
 }
 
+int CSuitDlg::PlaceOf(int suit) const
+{
+    const auto at = std::find(kSuitOfPlace.begin(), kSuitOfPlace.end(), suit);
+    return at == kSuitOfPlace.end() ? -1 : static_cast<int>(at - kSuitOfPlace.begin());
+}
+
+// The bar lies in a strip of its own under the row, apart from the focus
+// frame the keys move; the window grows by that strip only with advice.
+void CSuitDlg::SetAdvised(int suit)
+{
+    const int place = PlaceOf(suit);
+    if (place < 0 || m_advised >= 0)
+        return;
+    m_advised = suit;
+    CImageButton* button = m_buttons[static_cast<size_t>(place)];
+    button->setAccessibleName(button->accessibleName() + QString::fromStdString(LoadString(IDS_LIST_SEPARATOR)) +
+                              QString::fromStdString(LoadString(IDS_ADVISED)));
+    setFixedSize(width(), height() + kAdviceBar + 1);
+}
+
 void CSuitDlg::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    m_buttons[0]->setFocus(Qt::OtherFocusReason);
+    const int place = m_advised >= 0 ? PlaceOf(m_advised) : 0;
+    m_buttons[static_cast<size_t>(place)]->setFocus(Qt::OtherFocusReason);
+}
+
+void CSuitDlg::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (m_advised < 0)
+        return;
+    const QRect button = m_buttons[static_cast<size_t>(PlaceOf(m_advised))]->geometry();
+    QPainter(this).fillRect(QRect(button.left(), button.bottom() + 2, button.width(), kAdviceBar),
+                            palette().color(QPalette::Highlight));
 }
 
 void CSuitDlg::Choose(int suit)

@@ -30,5 +30,6 @@ void CZelDoc::ToggleHint()
     if (m_app.Opt.Advise)
         return;
     Human().Hand.SetHint(HINT_NONE);
+    m_advice.reset();
     m_events.HandChanged(kHumanSeat, HandChange::HintCleared);
 }

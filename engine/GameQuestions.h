@@ -8,7 +8,9 @@ public:
     virtual ~CGameQuestions() = default;
 
     // The human's card may name the suit in play: the suit 0..3 named.
-    virtual int ChooseSuit() = 0;
+    // advised: the suit the advisor named with that card, SUIT_NONE when it
+    // gave no such advice; the player still chooses freely.
+    virtual int ChooseSuit(int advised) = 0;
     // The deal has been scored: the score table, until the player is done with it.
     virtual void ShowScores() = 0;
     // The match is over and the seat winner has won it: play another?

@@ -634,6 +634,7 @@ bool CZelDoc::RestoreMatch(const CMatchSnapshot& s)
     MissedSuit = s.missedSuit;
     Random.Seed(s.randomState);
     History.clear();
+    m_advice.reset(); // the mark, if any, is taken up; its suit comes with the next hint
     for (size_t i = 0; i < s.moves.size(); ++i) {
         const auto& m = s.moves[i];
         History.push_back({m.seat, static_cast<unsigned>(i + 1), m.card >= 0 ? 1 : 0, m.suitBefore, m.card});

@@ -109,9 +109,19 @@ void CZelDoc::ShowHint()
     CCard* hint = ChooseMove(toCentre, namedSuit);
     if (!hint)
         return;
+    m_advice = CStepMove{kHumanSeat, hint->Number, toCentre ? 1 : 0, toCentre ? namedSuit : SUIT_NONE};
     Human().Hand.SetHint(HINT_NONE);
     hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
     m_events.HandChanged(kHumanSeat, HandChange::HintShown);
+}
+
+// The suit the advisor named with this very card played face up, while
+// the advice is on.
+int CZelDoc::AdvisedSuitFor(const CCard& card) const
+{
+    if (!m_app.Opt.Advise || !m_advice || m_advice->Card != card.Number || !m_advice->ToCentre)
+        return SUIT_NONE;
+    return m_advice->NamedSuit;
 }
 
 void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit)
@@ -131,8 +141,9 @@ void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int name
     }
     // Never on the deal's last move: nobody would follow the suit named.
     if (CanNameSuit(*card) && MoveNo < kCardCount) {
+        const int advised = AdvisedSuitFor(*card);
         Centre.AddCard(std::move(card));
-        CurSuit = m_questions.ChooseSuit();
+        CurSuit = m_questions.ChooseSuit(advised);
         m_events.SuitNamed(CurSeat, CurSuit);
         return;
     }
@@ -177,6 +188,7 @@ void CZelDoc::DrawFromDeck(CPlayer& seat)
 
 void CZelDoc::AdvanceTurn()
 {
+    m_advice.reset(); // it was for the move just made
     MoveNo += 1;
     CurSeat = NextSeat(CurSeat, 1);
     m_app.LastMoveTick = m_clock.TickCount();

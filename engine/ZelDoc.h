@@ -129,6 +129,7 @@ public:
 private:
     // Steps of PlayCard
     void ShowHint();
+    int AdvisedSuitFor(const CCard& card) const;
     void CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit);
     void PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit);
     void PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card);
@@ -145,6 +146,9 @@ private:
     CSize m_tableSize;
     bool m_inStep = false;
     std::optional<CStepMove> m_stepMove;
+    // The advisor's last whole advice to the human, card and suit from one
+    // choice; none once the turn has passed.
+    std::optional<CStepMove> m_advice;
     CStepWatcher* m_stepWatcher = nullptr;
 };
 

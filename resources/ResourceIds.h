@@ -56,6 +56,7 @@ enum StringId {
     IDS_RANK_QUEEN = 57514,
     IDS_RANK_KING = 57515,
     IDS_LIST_SEPARATOR = 57516, // between the items of a list said aloud
+    IDS_ADVISED = 57517,        // what a suit button the advisor chose is read as
     IDS_PUT_OWN_DOWN = 57520, // "%1が%2を伏せました": the human's own card
     IDS_DREW = 57521, // seat, card, cards left in the deck
     IDS_NOT_PLAYABLE = 57522,

@@ -271,6 +271,11 @@ Play again?</translation>
         <translation>, </translation>
     </message>
     <message>
+        <source>おすすめ</source>
+        <comment>57517</comment>
+        <translation>advised</translation>
+    </message>
+    <message>
         <source>%1が%2を伏せました</source>
         <comment>57520</comment>
         <translation>%1 put %2 face down</translation>

@@ -40,7 +40,7 @@ private:
 
     // No one watches, so no event is heard; the suit named is the move's,
     // and the deal is never played to its end, so nothing else is asked.
-    int ChooseSuit() override { return m_namedSuit; }
+    int ChooseSuit(int) override { return m_namedSuit; }
     void ShowScores() override {}
     bool AskPlayAgain(int) override { return false; }
     void PostExit() override {}

@@ -303,7 +303,7 @@ TEST_F(GlideWindow, EveryModalWindowOfAStepIsPaintedOverFromTheTablesState)
 {
     ASSERT_NO_FATAL_FAILURE(Start());
     const std::vector<std::pair<const char*, std::function<void()>>> modals{
-        {"suit chooser", [this] { program->ChooseSuit(); }},
+        {"suit chooser", [this] { program->ChooseSuit(SUIT_NONE); }},
         {"score table", [this] { program->ShowScores(); }},
         {"match-end question", [this] { program->AskPlayAgain(0); }},
     };

@@ -404,3 +404,44 @@ TEST_F(PlayCard, AMoveMadeAgainIsCarriedOutAsGiven)
     EXPECT_EQ(d.CurSuit, SUIT_DIAMONDS) << "the human was not asked";
     EXPECT_EQ(underWay, (CStepMove{kHumanSeat, Card("7D")->Number, 1, SUIT_NONE}));
 }
+
+// The suit chooser hears the suit the advisor named with the card, when
+// that very card is played face up while the advice is on; otherwise none.
+TEST_F(PlayCard, TheSuitQuestionCarriesTheAdvisorsSuitForItsOwnCardOnly)
+{
+    struct Case {
+        const char* what;
+        bool adviseOn;
+        bool playTheAdvisedCard;
+        bool advised;
+    };
+    for (const Case c : {Case{"the advised card", true, true, true}, Case{"another card", true, false, false},
+                         Case{"advice switched off", false, true, false}}) {
+        SCOPED_TRACE(c.what);
+        CZelDoc& d = Doc();
+        MidDeal(kHumanSeat, 5);
+        Top("7C", SUIT_CLUBS);
+        Hand(0, "2S 3S 4S 5S 6S");
+        Hand(1, "2D 3D 4D 5D 6D");
+        Hand(2, "2H 3H 4H 5H 6H");
+        app.Opt.TrumpJ = 1;
+        Hand(kHumanSeat, "7H 7D 7S JC JH"); // every card names the suit
+        app.Opt.Advise = 1;
+        d.PlayCard(nullptr, 1); // the hint
+        int toCentre = 1;
+        int suit = SUIT_NONE;
+        CCard* advice = d.ChooseMove(toCentre, suit);
+        ASSERT_TRUE(advice && toCentre && d.CanNameSuit(*advice)) << "the advisor did not play a card that names";
+        ASSERT_EQ(advice->Hint, HINT_PLAY);
+        if (!c.adviseOn)
+            d.ToggleHint();
+        CCard* played = advice;
+        for (const char* other : {"7H", "7D", "7S"})
+            if (!c.playTheAdvisedCard && Card(other) != advice)
+                played = Card(other);
+        questions.lastAdvisedSuit = -2;
+        questions.suitAnswer = SUIT_HEARTS;
+        d.PlayCard(played, 1);
+        EXPECT_EQ(questions.lastAdvisedSuit, c.advised ? suit : SUIT_NONE);
+    }
+}

@@ -98,12 +98,14 @@ public:
     int suitQuestions = 0;
     int scoreShowings = 0;
     int playAgainQuestions = 0;
+    int lastAdvisedSuit = -2; // what the last suit question was advised; -2 before any
     int lastWinner = -1;
     int exitPosted = 0;
 
-    int ChooseSuit() override
+    int ChooseSuit(int advised) override
     {
         ++suitQuestions;
+        lastAdvisedSuit = advised;
         if (onChooseSuit)
             onChooseSuit();
         return suitAnswer;

@@ -230,7 +230,7 @@ void CSimulator::DealEnded(unsigned deal)
     m_pending << " next " << doc.CurSeat << '\n';
 }
 
-int CSimulator::ChooseSuit()
+int CSimulator::ChooseSuit(int)
 {
     if (!m_abandoning && AtBreakPoint("suit"))
         m_abandoning = true;

@@ -78,7 +78,7 @@ private:
     void DealEnded(unsigned dealNo) override;
     void MatchEnded(int winner) override;
     // Its questions.
-    int ChooseSuit() override;
+    int ChooseSuit(int advised) override;
     void ShowScores() override;
     bool AskPlayAgain(int winner) override;
     void PostExit() override { m_exitPosted = true; }

@@ -1,0 +1,116 @@
+// The advisor's whole advice reaches the player: a card played face up as
+// advised opens the suit chooser on the suit the advisor named with it, and
+// following the hints in the window makes the advisor's own moves.
+#include "ProgramFixture.h"
+
+#include "dialogs/ImageButton.h"
+#include "dialogs/SuitDlg.h"
+#include "resources/StringTable.h"
+
+#include <QApplication>
+
+namespace {
+
+struct Advice : ProgramFixture {
+    // Waits for the hint on the human's turn in the first deal; the marked
+    // card, or none once that deal is over.
+    CCard* WaitForHint()
+    {
+        WaitUntil([this] {
+            return !Doc().InStep() && (!App().bPlaying || App().DealNo != 1 || Doc().CurSeat == kHumanSeat);
+        });
+        CCard* marked = nullptr;
+        if (!App().bPlaying || App().DealNo != 1)
+            return marked;
+        WaitUntil([&] {
+            for (const auto& c : Human().Hand)
+                if (c->Hint != HINT_NONE)
+                    marked = c.get();
+            return marked != nullptr;
+        });
+        return marked;
+    }
+};
+
+} // namespace
+
+// Over a whole deal the player plays each marked card the way it is marked
+// and takes the suit the chooser opens on (the focused button, as the space
+// bar would): every move is the advisor's own choice for that position.
+TEST_F(Advice, FollowingTheHintsAndTheChoosersSuitMakesTheAdvisorsMoves)
+{
+    Start(11, [](CMemorySettings& s) { s.WriteInt("View", "Advise", 1); });
+    program->OnCommand(ID_GAME_START);
+    // The score table at the deal's end is closed; suits are chosen below.
+    QTimer scores;
+    QObject::connect(&scores, &QTimer::timeout, [] {
+        if (QApplication::activeModalWidget() && !qobject_cast<CSuitDlg*>(QApplication::activeModalWidget()))
+            AnswerModal();
+    });
+    scores.start(20);
+    int advisedChooser = 0;
+    int movesChecked = 0;
+    while (App().bPlaying && App().DealNo == 1) {
+        CCard* marked = WaitForHint();
+        if (!App().bPlaying || App().DealNo != 1)
+            break;
+        ASSERT_TRUE(marked) << "no hint at move " << Doc().MoveNo;
+        int toCentre = 1;
+        int suit = SUIT_NONE;
+        const CCard* expected = Doc().ChooseMove(toCentre, suit);
+        ASSERT_EQ(expected, marked) << "the mark is not the advisor's card";
+        ASSERT_EQ(marked->Hint == HINT_PLAY, toCentre == 1);
+        const bool names = toCentre && Doc().CanNameSuit(*marked) && Doc().MoveNo < kCardCount;
+        const unsigned moveNo = Doc().MoveNo;
+        int opened = -2;
+        QTimer::singleShot(30, [&] {
+            auto* chooser = qobject_cast<CSuitDlg*>(QApplication::activeModalWidget());
+            if (!chooser)
+                return;
+            opened = chooser->AdvisedSuit();
+            for (int place = 0; place < 4; ++place)
+                if (chooser->Button(place)->hasFocus())
+                    chooser->Button(place)->click();
+        });
+        Doc().PlayCard(marked, toCentre);
+        program->AfterEvent(); // as after a click
+        ASSERT_GT(Doc().MoveNo, moveNo);
+        if (names) {
+            EXPECT_EQ(opened, suit) << "the chooser did not open on the advised suit";
+            EXPECT_EQ(Doc().History.back().Card, marked->Number);
+            ++advisedChooser;
+        }
+        if (names && Doc().MoveNo <= kCardCount) {
+            EXPECT_EQ(Doc().CurSuit, suit) << "the suit named is not the advisor's";
+        }
+        ++movesChecked;
+    }
+    EXPECT_GT(movesChecked, 5);
+    EXPECT_GT(advisedChooser, 0) << "the deal never asked the human for a suit";
+}
+
+// The chooser reads the advised suit as advised, opens on it and marks it
+// apart from the focus frame; without advice it opens as it always has.
+TEST_F(Advice, TheChooserShowsTheAdvisedSuit)
+{
+    Start(7);
+    CSuitDlg plain(Frame());
+    CSuitDlg advised(Frame());
+    advised.SetAdvised(SUIT_HEARTS); // the second button from the left
+    EXPECT_EQ(advised.height(), plain.height() + 4);
+    EXPECT_TRUE(advised.Button(1)->accessibleName().endsWith(QString::fromStdString(LoadString(IDS_ADVISED))));
+    EXPECT_EQ(plain.Button(1)->accessibleName(), QString::fromStdString(LoadString(static_cast<int>(IDS_SUIT_NAME0) + SUIT_HEARTS)));
+    for (CSuitDlg* dialog : {&plain, &advised}) {
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    }
+    EXPECT_TRUE(plain.Button(0)->hasFocus() || plain.focusWidget() == plain.Button(0));
+    EXPECT_EQ(advised.focusWidget(), advised.Button(1));
+    const QImage shown = advised.grab().toImage();
+    const QRect under = advised.Button(1)->geometry();
+    const QColor bar = shown.pixelColor(under.center().x(), under.bottom() + 3);
+    EXPECT_EQ(bar, advised.palette().color(QPalette::Highlight));
+    EXPECT_NE(shown.pixelColor(advised.Button(0)->geometry().center().x(), under.bottom() + 3), bar);
+    advised.Button(1)->click();
+    plain.Button(0)->click();
+}
