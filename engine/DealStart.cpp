@@ -32,6 +32,8 @@ bool CZelDoc::OnNewDocument()
     CurSuit = SUIT_NONE;
     MissedSuit.fill(SUIT_NONE);
     History.clear();
+    for (CPlayer& seat : Seats)
+        seat.Draws.clear();
     const bool newMatch = m_app.DealNo == 1;
     if (newMatch) {
         CurSeat = RandomSeat(1);
@@ -61,6 +63,7 @@ void CZelDoc::DealCards()
             if (!seat.bComputer)
                 card->bFaceUp = 1;
             const CCard& dealt = *card;
+            seat.Draws.push_back({0, dealt.Number});
             m_events.CardMoving(dealt, Deck, seat.Hand);
             seat.Hand.AddCard(std::move(card));
             m_events.CardMoved(dealt, Deck, seat.Hand);

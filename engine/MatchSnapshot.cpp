@@ -634,6 +634,8 @@ bool CZelDoc::RestoreMatch(const CMatchSnapshot& s)
     MissedSuit = s.missedSuit;
     Random.Seed(s.randomState);
     History.clear();
+    for (CPlayer& seat : Seats)
+        seat.Draws.clear();
     m_advice.reset(); // the mark, if any, is taken up; its suit comes with the next hint
     for (size_t i = 0; i < s.moves.size(); ++i) {
         const auto& m = s.moves[i];

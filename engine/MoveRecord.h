@@ -15,6 +15,16 @@ struct CMoveRecord {
 
 using CMoveHistory = std::vector<CMoveRecord>;
 
+// A card that came into a seat's hand: dealt (move 0) or drawn after the
+// seat's move of that number. Only the seat itself sees it.
+struct CDraw {
+    unsigned MoveNo = 0;
+    int Card = -1;
+    bool operator==(const CDraw&) const = default;
+};
+
+using CDrawHistory = std::vector<CDraw>;
+
 // A move as the game step carries it out: the mover, the card by number,
 // face up onto the centre (1) or face down (0), and the suit a computer
 // names with a card it plays face up (the human is asked instead).

@@ -176,6 +176,7 @@ void CZelDoc::DrawFromDeck(CPlayer& seat)
     if (!seat.bComputer)
         drawn->bFaceUp = 1;
     const CCard& card = *drawn;
+    seat.Draws.push_back({MoveNo, card.Number});
     m_events.CardMoving(card, Deck, seat.Hand);
     seat.Hand.AddCard(std::move(drawn));
     m_events.CardMoved(card, Deck, seat.Hand);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cards/CardPile.h"
+#include "engine/MoveRecord.h"
 
 #include <array>
 #include <string>
@@ -43,5 +44,9 @@ public:
     int bActive = 0;
     int Skill = kBeginnerSkill; // kBeginnerSkill to kMasterSkill
     std::array<unsigned, kDealsPerMatch> DealScore{};
+    // The cards this seat received this deal, in order; written by the
+    // rules, cleared when a deal is dealt. A deal taken up from a kept
+    // match starts it afresh.
+    CDrawHistory Draws;
 };
 std::string SeatLabel(int seat); // 左側, 向かい側, 右側, 自分

@@ -53,6 +53,7 @@ void CPlayoutBoard::LayOut(const CVisibleGame& view, const std::array<int, kSeat
         put(seat.OwnPile, me ? view.OwnPile : deal.Piles[static_cast<size_t>(i)], 0);
         if (!me)
             seat.Hand.SortCards();
+        seat.Draws.clear(); // the playout's own draws only; the capacity stays
         seat.bActive = s.Active;
         seat.bComputer = 1;
         // The master's own seat, and any other master, play on as 名人.

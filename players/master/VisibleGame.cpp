@@ -53,6 +53,7 @@ CVisibleGame SeeGame(const CZelDoc& doc, int me)
     view.OwnPile = Numbers(doc.Seat(me).OwnPile);
     view.Centre = Numbers(doc.Centre);
     view.History = doc.History;
+    view.MyDraws = doc.Seat(me).Draws;
     for (int i = 0; i < kSeatCount; ++i) {
         const CPlayer& p = doc.Seat(i);
         CVisibleGame::Seat& s = view.Seats[static_cast<size_t>(i)];

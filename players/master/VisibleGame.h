@@ -39,8 +39,13 @@ struct CVisibleGame {
     std::vector<int> Centre;  // face-up cards, bottom first
     CMoveHistory History;
     std::array<Seat, kSeatCount> Seats{};
+    // The cards this seat was dealt and drew, at which move: what it
+    // remembers of its own hands before this one.
+    CDrawHistory MyDraws;
 
-    // Order-sensitive digest of every fact above, for seeding the sampling.
+    // Order-sensitive digest of every fact above but MyDraws, for seeding
+    // the sampling. The draws are left out so that the sampling stays as it
+    // was until a level reads them.
     uint64_t Digest() const;
 };
 

@@ -3,6 +3,7 @@
 
 #include "players/master/Master.h"
 #include "players/master/MasterLevel.h"
+#include "players/master/VisibleGame.h"
 
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
@@ -226,6 +227,40 @@ TEST_F(MasterGame, TheHistoryKeepsFaceDownCardsHidden)
         }
     }
     EXPECT_GT(faceDown, 0) << "the seed should give a face-down move";
+}
+
+// A seat remembers the cards it was dealt and drew, at which move, and
+// the view of one seat holds its own draws only: every card of its hand is
+// among them, and none that another seat drew.
+TEST_F(MasterGame, ASeatSeesItsOwnDrawsOnly)
+{
+    Deal(9, 1, {2, 1, 0, 2});
+    for (unsigned move = 1; move <= 40 && app.bPlaying; ++move) {
+        const int mover = doc->CurSeat;
+        const int deck = doc->Deck.GetCount();
+        doc->PlayCard(nullptr, 1);
+        const CVisibleGame view = SeeGame(*doc, mover);
+        ASSERT_FALSE(view.MyDraws.empty());
+        if (deck > 0) {
+            EXPECT_EQ(view.MyDraws.back().MoveNo, move);
+            EXPECT_EQ(view.MyDraws.back().Card, doc->Seat(mover).Draws.back().Card);
+        }
+        for (int card : view.Hand)
+            EXPECT_TRUE(std::any_of(view.MyDraws.begin(), view.MyDraws.end(),
+                                    [card](const CDraw& d) { return d.Card == card; }))
+                << "card " << card << " came from nowhere";
+        for (int other = 0; other < kSeatCount; ++other) {
+            if (other == mover)
+                continue;
+            for (const CDraw& d : doc->Seat(other).Draws) {
+                EXPECT_TRUE(std::none_of(view.MyDraws.begin(), view.MyDraws.end(),
+                                         [&](const CDraw& mine) { return mine.Card == d.Card; }));
+            }
+        }
+    }
+    const size_t dealt = std::count_if(doc->Seat(kHumanSeat).Draws.begin(), doc->Seat(kHumanSeat).Draws.end(),
+                                       [](const CDraw& d) { return d.MoveNo == 0; });
+    EXPECT_EQ(dealt, static_cast<size_t>(kHandSize));
 }
 
 } // namespace
