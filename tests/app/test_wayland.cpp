@@ -109,13 +109,14 @@ struct CompositorTable : ProgramFixture {
             state = FromState();
             d = Compare(shown, state);
             if (d.pixels == 0)
-                return;
+                break;
         }
         Keep(when, shown, state);
-        ADD_FAILURE() << when << ": " << d;
+        if (d.pixels != 0)
+            ADD_FAILURE() << when << ": " << d;
     }
 
-    // With ZELVINE_SHOTS naming a folder, the pictures of a failure are kept there.
+    // With ZELVINE_SHOTS naming a folder, the pictures compared are kept there.
     void Keep(const std::string& when, const QImage& shown, const QImage& state) const
     {
         const QString folder = qEnvironmentVariable("ZELVINE_SHOTS");
@@ -221,8 +222,7 @@ TEST_F(CompositorTable, AGlideShowsOnlyTheCardOverTheTable)
     for (size_t i = 0; i < seen.size(); ++i) {
         const Difference d = Compare(seen[i].shown, seen[i].state);
         const bool onlyTheCard = d.pixels >= 0 && d.box.width() <= card.width() && d.box.height() <= card.height();
-        if (!onlyTheCard)
-            Keep("glide " + std::to_string(i), seen[i].shown, seen[i].state);
+        Keep("glide " + std::to_string(i), seen[i].shown, seen[i].state);
         EXPECT_TRUE(onlyTheCard) << "glide " << i << ": " << d;
     }
     ExpectShowsState("landed");
