@@ -7,11 +7,9 @@
 #include "ProgramFixture.h"
 
 #include "resources/ResourceIds.h"
-#include "table/PaintResources.h"
 #include "table/Painter.h"
 
 #include <QDir>
-#include <QPainter>
 
 namespace {
 
@@ -64,8 +62,10 @@ struct CompositorTable : ProgramFixture {
         ASSERT_NO_FATAL_FAILURE(Start(7, [speed](CMemorySettings& s) { s.WriteInt("View", "AnimationSpeed", speed); }));
         App().Opt.bAutoStart = 0;
         Frame()->showFullScreen();
-        ASSERT_TRUE(WaitUntil([this] { return Frame()->isFullScreen() && Frame()->frameGeometry().size() == kCompositorOutput; }))
-            << "the window never filled the output: " << Frame()->frameGeometry().width() << " x "
+        const auto filled = [this] {
+            return Frame()->isFullScreen() && Frame()->frameGeometry().size() == kCompositorOutput;
+        };
+        ASSERT_TRUE(WaitUntil(filled)) << "the window never filled the output: " << Frame()->frameGeometry().width() << " x "
             << Frame()->frameGeometry().height();
         ASSERT_EQ(View()->devicePixelRatioF(), TestCompositor()->Scale());
         QTest::qWait(100);
@@ -81,19 +81,10 @@ struct CompositorTable : ProgramFixture {
         return output.copy(DeviceRect(QTransform::fromScale(ratio, ratio), view));
     }
 
-    // The table as the game's state paints it, with the marks the turn and
-    // the keyboard put over it.
     QImage FromState() const
     {
         const qreal ratio = View()->devicePixelRatioF();
-        QImage image(View()->size() * ratio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(ratio);
-        const QColor table = program->Images().TableColor();
-        image.fill(table);
-        QPainter painter(&image);
-        PaintTable(painter, Doc(), program->Images());
-        PaintMarks(painter, table);
-        return image;
+        return TableFromState(View()->size() * ratio, ratio);
     }
 
     // Once the window has had time to paint and the compositor to show it,
