@@ -231,16 +231,9 @@ void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
 // A seat and the indicator are shown with the whole table, painted from
 // its state (a name covers only its text's extent): the same paint puts
 // the marks where they now belong.
-void CZelView::DrawSeat(int) { RepaintFromState(rect()); }
+void CZelView::DrawSeat(int) { RepaintNow(); }
 
-void CZelView::DrawSuitIndicator() { RepaintFromState(rect()); }
-
-void CZelView::RepaintFromState(const QRegion& region)
-{
-    m_dirty += region;
-    if (isVisible())
-        repaint(region);
-}
+void CZelView::DrawSuitIndicator() { RepaintNow(); }
 
 namespace {
 
@@ -527,8 +520,11 @@ int CZelView::RunModal(QDialog& dialog)
     TakeFocus();
     const QRect frame = dialog.frameGeometry();
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
-    if (!covered.isEmpty())
-        RepaintFromState(covered);
+    if (!covered.isEmpty()) {
+        m_dirty += covered;
+        if (isVisible())
+            repaint(covered);
+    }
     return result;
 }
 

@@ -115,8 +115,6 @@ private:
     void MoveAttempt(QPoint at, int toCentre);
     class GlideSurface;
     void DrawNow(const QRect& rect, std::function<void(QPainter&)> draw);
-    // Erased and painted from the table's state at once.
-    void RepaintFromState(const QRegion& region);
     void Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow);
     void PaintFromState(QPainter& painter, const QRegion& region) const;
     QImage Snapshot(const QRect& rect) const;
