@@ -81,7 +81,8 @@ QPaintDevice* CZelView::WindowStore() const
 // of the table's pictures, which the table is painted on directly; null
 // otherwise. It shares the window's pixels, seen as Format_RGB32, the
 // format the table's painting needs: the table is opaque, so on a picture
-// with an alpha channel its pixels read the same.
+// with an alpha channel its pixels read the same. Taking them never
+// detaches the window's picture from the memory the window shows.
 QImage CZelView::WindowPicture() const
 {
     QPaintDevice* device = WindowStore();
@@ -95,7 +96,8 @@ QImage CZelView::WindowPicture() const
     if (image->isNull() || !pixels32 || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
         !image->rect().contains(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset()))))
         return {};
-    QImage shared(image->bits(), image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
+    auto* pixels = const_cast<uchar*>(image->constBits());
+    QImage shared(pixels, image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
     shared.setDevicePixelRatio(ratio);
     return shared;
 }
