@@ -67,38 +67,50 @@ void CZelView::FitScale()
     m_dirty = QRegion(rect());
 }
 
-// The window's own picture, which Qt keeps between paints.
+// The window's own picture. Qt keeps it outside what it asks to be
+// painted; inside, it may have been cleared first: a picture with an alpha
+// channel, as a Wayland compositor's buffers are, is made transparent
+// there before every paint.
 QPaintDevice* CZelView::WindowStore() const
 {
     QBackingStore* store = window()->backingStore();
     return store ? store->paintDevice() : nullptr;
 }
 
-// The window's picture when it is an image at the scale of the table's
-// pictures, which the table is painted on directly.
-QImage* CZelView::WindowPicture() const
+// The window's picture when it is an image of 32-bit pixels at the scale
+// of the table's pictures, which the table is painted on directly; null
+// otherwise. It shares the window's pixels, seen as Format_RGB32, the
+// format the table's painting needs: the table is opaque, so on a picture
+// with an alpha channel its pixels read the same. Taking them never
+// detaches the window's picture from the memory the window shows.
+QImage CZelView::WindowPicture() const
 {
     QPaintDevice* device = WindowStore();
     if (!device || device->devType() != QInternal::Image)
-        return nullptr;
+        return {};
     auto* image = static_cast<QImage*>(device);
     const qreal ratio = m_host.Images().DevicePixelRatio();
-    if (image->isNull() || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
+    const QImage::Format format = image->format();
+    const bool pixels32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                          format == QImage::Format_ARGB32_Premultiplied;
+    if (image->isNull() || !pixels32 || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
         !image->rect().contains(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset()))))
-        return nullptr;
-    return image;
+        return {};
+    auto* pixels = const_cast<uchar*>(image->constBits());
+    QImage shared(pixels, image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
+    shared.setDevicePixelRatio(ratio);
+    return shared;
 }
 
 QPoint CZelView::WindowOffset() const { return mapTo(window(), QPoint(0, 0)); }
 
 QImage CZelView::Picture() const
 {
-    const QImage* window = WindowPicture();
-    if (!window)
+    const QImage window = WindowPicture();
+    if (window.isNull())
         return {};
-    const qreal ratio = window->devicePixelRatio();
-    QImage picture = window->copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset())))
-                         .convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window.devicePixelRatio();
+    QImage picture = window.copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset())));
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
@@ -118,8 +130,8 @@ void CZelView::paintEvent(QPaintEvent* event)
     QPaintDevice* target = redirected(nullptr);
     const bool onWindow = target && target == WindowStore();
     const Marks marks = CurrentMarks();
-    if (QImage* window = onWindow ? WindowPicture() : nullptr) {
-        QPainter painter(window);
+    if (QImage window = onWindow ? WindowPicture() : QImage(); !window.isNull()) {
+        QPainter painter(&window);
         painter.translate(WindowOffset());
         painter.setClipRegion(region);
         Compose(painter, region, true, true);
@@ -151,11 +163,12 @@ void CZelView::paintEvent(QPaintEvent* event)
         RefreshMarks();
 }
 
-// What the paint covers: the drawing asked for, or the glide's picture,
-// over the window's picture, which is kept elsewhere when it is painted
-// on; the rest from the table's state. Where the window may still show a
-// mark its picture is not kept: the marks are drawn anew after the table.
-// A paint of the window consumes what was asked of it.
+// What the paint covers, every pixel of it, as the window's picture there
+// may have been cleared: the drawing asked for, or the glide's picture,
+// each of which covers its whole rectangle; the rest from the table's
+// state. Where the window may still show a mark, the table's state is
+// painted under the drawing: the marks are drawn anew after the table. A
+// paint of the window consumes what was asked of it.
 void CZelView::Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow)
 {
     const bool glide = m_gliding && !m_glidePicture.isNull();
@@ -194,9 +207,9 @@ void CZelView::PaintFromState(QPainter& painter, const QRegion& region) const
 }
 
 // The drawing is done at the paint of its rectangle, which Qt does at once
-// and composes into the window's picture. A window that cannot paint now
-// (hidden, not shown on the screen) is painted from the table's state when
-// it can.
+// and composes into the window's picture; it must cover every pixel of the
+// rectangle. A window that cannot paint now (hidden, not shown on the
+// screen) is painted from the table's state when it can.
 void CZelView::DrawNow(const QRect& rect, std::function<void(QPainter&)> draw)
 {
     if (!isVisible())
@@ -217,15 +230,12 @@ void CZelView::DrawPile(const CCardPile& pile, bool includeNext)
             [this, &pile, includeNext](QPainter& painter) { ::DrawPile(painter, pile, includeNext, m_host.Images()); });
 }
 
-void CZelView::DrawSeat(int seat)
-{
-    DrawNow(rect(), [this, seat](QPainter& painter) { ::DrawSeat(painter, m_doc->Seat(seat), m_host.Images()); });
-}
+// A seat and the indicator are shown with the whole table, painted from
+// its state (a name covers only its text's extent): the same paint puts
+// the marks where they now belong.
+void CZelView::DrawSeat(int) { RepaintNow(); }
 
-void CZelView::DrawSuitIndicator()
-{
-    DrawNow(rect(), [this](QPainter& painter) { ::DrawSuitIndicator(painter, *m_doc, m_host.Images()); });
-}
+void CZelView::DrawSuitIndicator() { RepaintNow(); }
 
 namespace {
 
@@ -284,11 +294,11 @@ QImage CZelView::Snapshot(const QRect& r) const
 {
     const qreal ratio = m_host.Images().DevicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
-    const QImage* window = isVisible() ? WindowPicture() : nullptr;
-    QImage part = window ? window->copy(DeviceRect(toDevice, r.translated(WindowOffset())))
-                         : QImage(DeviceRect(toDevice, r).size(), QImage::Format_RGB32);
+    const QImage window = isVisible() ? WindowPicture() : QImage();
+    QImage part = !window.isNull() ? window.copy(DeviceRect(toDevice, r.translated(WindowOffset())))
+                                   : QImage(DeviceRect(toDevice, r).size(), QImage::Format_RGB32);
     part.setDevicePixelRatio(ratio);
-    const QRegion fromState = window ? m_marksOnWindow & r : QRegion(r);
+    const QRegion fromState = !window.isNull() ? m_marksOnWindow & r : QRegion(r);
     if (!fromState.isEmpty()) {
         QPainter painter(&part);
         painter.translate(-r.topLeft());

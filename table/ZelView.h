@@ -35,11 +35,13 @@ public:
 // human's presses into moves and the game's events into pictures, gliding
 // the cards that move as the animation options say. The table's picture is
 // the window's own: a pile drawn is painted at once into the window's
-// picture, which Qt keeps, and what Qt asks to be painted otherwise is
-// painted from the table's state. The keyboard's marks are drawn over the
-// table in every paint and are never part of what a glide reads. The
-// pictures have the screen's device pixels; on a screen of another scale
-// they are taken again for it.
+// picture, which Qt keeps outside what it asks to be painted. Inside, the
+// picture may have been cleared (a Wayland compositor's buffers are), so
+// every paint covers its whole area: with the drawing asked for, the
+// glide's picture, or the table's state. The keyboard's marks are drawn
+// over the table in every paint and are never part of what a glide reads.
+// The pictures have the screen's device pixels; on a screen of another
+// scale they are taken again for it.
 class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
@@ -141,7 +143,7 @@ private:
     void FollowHand(const CCardPile& pile);
     void FitScale();
     QPaintDevice* WindowStore() const;
-    QImage* WindowPicture() const;
+    QImage WindowPicture() const;
     QPoint WindowOffset() const;
 
     CViewHost& m_host;

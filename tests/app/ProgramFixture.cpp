@@ -1,7 +1,11 @@
 #include "ProgramFixture.h"
 
+#include "table/PaintResources.h"
+#include "table/Painter.h"
 #include "table/TableMarks.h"
 #include "tests/support/AnswerModal.h"
+
+#include <QPainter>
 
 void ProgramFixture::AnswerModal() { AnswerAnyModal(); }
 
@@ -12,4 +16,16 @@ void ProgramFixture::PaintMarks(QPainter& painter, QColor tableColor) const
         TableMarks::DrawTurnMarker(painter, mover, tableColor);
     if (const int selected = View()->SelectedIndex(); selected >= 0)
         TableMarks::DrawSelectionFrame(painter, TableMarks::VisibleCardRect(mover.Hand, selected), tableColor);
+}
+
+QImage ProgramFixture::TableFromState(QSize pixels, qreal ratio) const
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    const QColor table = program->Images().TableColor();
+    image.fill(table);
+    QPainter painter(&image);
+    PaintTable(painter, Doc(), program->Images());
+    PaintMarks(painter, table);
+    return image;
 }

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QImage>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -94,4 +95,7 @@ struct ProgramFixture : ::testing::Test {
     // window must show them: the turn bar under the mover's name, the
     // selection frame while the keys may move.
     void PaintMarks(QPainter& painter, QColor tableColor) const;
+    // The table as the game's state paints it on so many device pixels at
+    // this ratio, with those marks over it.
+    QImage TableFromState(QSize pixels, qreal ratio) const;
 };

@@ -37,14 +37,7 @@ struct GlideWindow : ProgramFixture {
     QImage TableFromState() const
     {
         const QImage shown = View()->Picture();
-        QImage image(shown.size(), QImage::Format_RGB32);
-        image.setDevicePixelRatio(shown.devicePixelRatio());
-        const QColor table = program->Images().TableColor();
-        image.fill(table);
-        QPainter painter(&image);
-        PaintTable(painter, Doc(), program->Images());
-        PaintMarks(painter, table);
-        return image;
+        return ProgramFixture::TableFromState(shown.size(), shown.devicePixelRatio());
     }
 
     // What a modal window covers of the view, in the view's coordinates.
