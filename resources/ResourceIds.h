@@ -33,6 +33,8 @@ enum StringId {
     IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
     IDS_STATS_OPPONENTS = 61727,
     IDS_STATS_RUNNING = 61728,
+    IDS_CMDLINE_ABOUT = 61740, // the first line of --help
+    IDS_CMDLINE_EXTRA = 61741, // an argument the game does not take: %1
 
     // What assistive technology reads of the table and the dialogs.
     IDS_SUIT_NAME0 = 57480,   // 57480 to 57483: クラブ, ダイヤ, ハート, スペード

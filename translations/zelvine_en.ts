@@ -468,6 +468,16 @@ Show/hide toolbar</translation>
         <translation>Show or hide the status bar
 Show/hide status bar</translation>
     </message>
+    <message>
+        <source>一人で三人までのコンピューターと対戦するカードゲームです。</source>
+        <comment>61740</comment>
+        <translation>A card game for one player against up to three computer players.</translation>
+    </message>
+    <message>
+        <source>この引数は使えません: %1</source>
+        <comment>61741</comment>
+        <translation>This argument is not taken: %1</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
