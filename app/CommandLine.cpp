@@ -64,7 +64,9 @@ CReading Read(const QStringList& arguments)
         return {EKind::Error, parser.errorText()};
     if (!parser.positionalArguments().isEmpty())
         return {EKind::Error, Text(IDS_CMDLINE_EXTRA).arg(parser.positionalArguments().first())};
-    if (parser.isSet(help))
+    // Qt adds --help-all beside --help; the toolkit's options stay unlisted
+    // all the same.
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
         return {EKind::Help, parser.helpText()};
     if (parser.isSet(version))
         return {EKind::Version, VersionLine()};

@@ -25,6 +25,7 @@ TEST(CommandLineRead, AsksOnlyForHelpVersionOrAStart)
         {{"zelvine", "-v"}, EKind::Version, "Zelvine 1.3\n"},
         {{"zelvine", "--help"}, EKind::Help, "--version"},
         {{"zelvine", "-h"}, EKind::Help, "--help"},
+        {{"zelvine", "--help-all"}, EKind::Help, "--version"},
         // The toolkit's own, as the session manager or a user gives them.
         {{"zelvine", "-platform", "offscreen"}, EKind::Start, ""},
         {{"zelvine", "--session", "1f2e3d"}, EKind::Start, ""},
@@ -45,9 +46,11 @@ TEST(CommandLineRead, AsksOnlyForHelpVersionOrAStart)
 
 TEST(CommandLineRead, TheHelpHidesTheToolkitsOptions)
 {
-    const QString help = CommandLine::Read({"zelvine", "--help"}).Text;
-    EXPECT_FALSE(help.contains(QStringLiteral("session"))) << help.toStdString();
-    EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
+    for (const char* option : {"--help", "--help-all"}) {
+        const QString help = CommandLine::Read({"zelvine", option}).Text;
+        EXPECT_FALSE(help.contains(QStringLiteral("session"))) << help.toStdString();
+        EXPECT_FALSE(help.contains(QStringLiteral("platform"))) << help.toStdString();
+    }
 }
 
 struct Answer {
