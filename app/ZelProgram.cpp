@@ -104,6 +104,7 @@ bool CZelProgram::InitInstance()
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
     connect(m_frame.get(), &CMainFrame::Unblocked, m_view, &CZelView::TakeFocus);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
+    connect(m_frame.get(), &CMainFrame::StateChanged, this, &CZelProgram::UpdateCommandStates);
     QApplication::instance()->installEventFilter(this);
     m_signals = std::make_unique<CEndSignals>();
     // Queued: the end takes the notifier down, which must not happen while it reports.
@@ -356,6 +357,7 @@ void CZelProgram::UpdateCommandStates()
     set(ID_VIEW_HINT, true, m_app.Opt.Advise != 0);
     set(ID_VIEW_TOOLBAR, true, m_frame->ToolBar()->isVisibleTo(m_frame.get()));
     set(ID_VIEW_STATUS_BAR, true, m_frame->statusBar()->isVisibleTo(m_frame.get()));
+    set(ID_VIEW_FULL_SCREEN, true, m_frame->isFullScreen());
 }
 
 // Each command has exactly one handler; they are grouped by the object
@@ -403,6 +405,9 @@ void CZelProgram::OnCommand(int id)
         break;
     case ID_VIEW_STATUS_BAR:
         m_frame->ToggleStatusBar();
+        break;
+    case ID_VIEW_FULL_SCREEN:
+        m_frame->ToggleFullScreen();
         break;
     case ID_HELP_INDEX:
     case ID_HELP:

@@ -81,6 +81,7 @@ enum StringId {
     IDS_VAL_ACTIVE = 57419,
     IDS_VAL_LEAD = 57420,
     IDS_VAL_TRUMPJ = 57421,
+    IDS_VAL_MAXIMIZED = 61742,
 };
 
 // --- Commands ---------------------------------------------------------------
@@ -99,6 +100,7 @@ enum CommandId {
     ID_VIEW_ANIMATION = 32777,
     ID_VIEW_SORT = 32778,
     ID_VIEW_HINT = 32779,
+    ID_VIEW_FULL_SCREEN = 32780,
     ID_EDIT_PASTE = 57637,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,

@@ -478,6 +478,13 @@ Show/hide status bar</translation>
         <comment>61741</comment>
         <translation>This argument is not taken: %1</translation>
     </message>
+    <message>
+        <source>ウィンドウを画面全体に表示/元に戻す
+全画面表示</source>
+        <comment>32780</comment>
+        <translation>Fill the screen with the window, or bring it back
+Full screen</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -590,6 +597,11 @@ Show/hide status bar</translation>
         <source>バージョン情報 (&amp;A)...</source>
         <comment>57664</comment>
         <translation>&amp;About Zelvine...</translation>
+    </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <comment>32780</comment>
+        <translation>&amp;Full Screen</translation>
     </message>
 </context>
 <context>

@@ -110,20 +110,71 @@ TEST_F(WindowFrameTest, ClosingStoresTheOuterSizeThatOpensTheSameAgain)
     ExpectFrame(Centred({800, 560}));
 }
 
-TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensAgainOnTheScreen)
+// The stored size stays the normal one, however often the window opens
+// and closes maximised, so that it comes back to it unmaximised.
+TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensMaximisedAgainKeepingItsNormalSize)
 {
+    store.WriteInt("View", "WndWidth", 800);
+    store.WriteInt("View", "WndHeight", 560);
     ASSERT_NO_FATAL_FAILURE(Open());
-    ExpectFrame(Centred({954, 600}));
+    ExpectFrame(Centred({800, 560}));
     frame->showMaximized();
     if (TestHasWindowManager()) {
         ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
     }
-    frame->close();
-    EXPECT_TRUE(Area().contains(QRect(QPoint(0, 0), Stored()))) << Stored().width() << " x " << Stored().height();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        frame->close();
+        EXPECT_EQ(Stored(), QSize(800, 560));
+        EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 1);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        EXPECT_TRUE(frame->isMaximized());
+        if (TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised";
+        }
+    }
 
+    frame->showNormal();
+    ExpectFrame(Centred({800, 560}));
+    frame->close();
+    EXPECT_EQ(Stored(), QSize(800, 560));
+    EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 0);
+}
+
+// Full screen covers the whole screen, frame and panels' room included,
+// and goes back to the state it came from; it is not kept at the close.
+TEST_F(WindowFrameTest, FullScreenFillsTheScreenAndGoesBackToTheStateBefore)
+{
     ASSERT_NO_FATAL_FAILURE(Open());
-    ExpectFrame(Centred(Stored()));
-    EXPECT_TRUE(Area().contains(frame->frameGeometry()));
+    ExpectFrame(Centred({954, 600}));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        if (maximised) {
+            frame->showMaximized();
+            if (TestHasWindowManager()) {
+                ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
+            }
+        }
+        frame->ToggleFullScreen();
+        EXPECT_TRUE(frame->isFullScreen());
+        if (TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->geometry() == screen; }))
+                << frame->geometry().width() << " x " << frame->geometry().height();
+        }
+        frame->ToggleFullScreen();
+        EXPECT_FALSE(frame->isFullScreen());
+        if (maximised && TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised again";
+        }
+        EXPECT_EQ(frame->isMaximized(), maximised);
+        if (!maximised)
+            ExpectFrame(Centred({954, 600}));
+    }
+    frame->ToggleFullScreen();
+    frame->close();
+    EXPECT_EQ(Stored(), QSize(954, 600));
+    EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 1);
 }
 
 // Minimising a modal dialog takes its owner along under openbox; the
