@@ -61,10 +61,12 @@ namespace UiLanguage {
 
 QString Choose(const QStringList& uiLanguages, const QStringList& translated)
 {
-    if (uiLanguages.isEmpty())
-        return kNative;
-    const QString first = LanguageCode(uiLanguages.first());
-    return translated.contains(first) ? first : QString(kNative);
+    for (const QString& uiLanguage : uiLanguages) {
+        const QString code = LanguageCode(uiLanguage);
+        if (code == QLatin1String(kNative) || translated.contains(code))
+            return code;
+    }
+    return kNative;
 }
 
 QStringList Translated()

@@ -95,9 +95,16 @@ TEST(CommandLineProgram, VersionAndHelpAnswerWithoutADisplay)
     EXPECT_TRUE(english.out.contains("A card game for one player")) << english.out.toStdString();
     EXPECT_TRUE(english.out.contains("--version")) << english.out.toStdString();
 
-    const Answer japanese = RunGame({"--help"}, "ja");
-    EXPECT_EQ(japanese.code, 0) << japanese.err.toStdString();
-    EXPECT_TRUE(japanese.out.contains(QStringLiteral("カードゲーム"))) << japanese.out.toStdString();
+    // The desktop's languages are walked to the first one the game has.
+    for (const char* languages : {"de:en", "en_GB"}) {
+        const Answer walked = RunGame({"--help"}, languages);
+        EXPECT_TRUE(walked.out.contains("A card game for one player")) << languages << ": " << walked.out.toStdString();
+    }
+    for (const char* languages : {"ja", "de:ja:en", "de"}) {
+        const Answer japanese = RunGame({"--help"}, languages);
+        EXPECT_EQ(japanese.code, 0) << japanese.err.toStdString();
+        EXPECT_TRUE(japanese.out.contains(QStringLiteral("カードゲーム"))) << languages << ": " << japanese.out.toStdString();
+    }
 }
 
 TEST(CommandLineProgram, AnUnknownOptionIsRefusedOnStandardErrorWithCode2)

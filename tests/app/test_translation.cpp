@@ -209,7 +209,7 @@ TEST_P(InLanguage, EveryDialogControlHasRoomForItsText)
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("ja", "en"));
 
-TEST(UiLanguageChoice, TheFirstUiLanguageDecidesAndJapaneseIsTheDefault)
+TEST(UiLanguageChoice, TheFirstUiLanguageTheProgramHasDecidesAndJapaneseIsTheDefault)
 {
     const QStringList translated = {QStringLiteral("en")};
     const struct {
@@ -221,7 +221,10 @@ TEST(UiLanguageChoice, TheFirstUiLanguageDecidesAndJapaneseIsTheDefault)
         {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
         {{"en", "en-Latn-US", "en-US"}, "en"},
         {{"en-GB", "en-Latn-GB", "ja"}, "en"},
-        {{"de-DE", "de-Latn-DE", "de", "en"}, "ja"}, // no German: Japanese, not the second language
+        {{"de-DE", "de-Latn-DE", "de", "en"}, "en"}, // no German: the next language the program has
+        {{"de", "fr-FR", "ja-JP", "en"}, "ja"},
+        {{"de", "fr"}, "ja"},
+        {{"C", "en-US"}, "en"},
         {{"ja", "en"}, "ja"},
     };
     for (const auto& c : cases)
