@@ -44,8 +44,9 @@ enum StringId {
     IDS_CENTRE_EMPTY = 57487,
     IDS_SUIT_IN_PLAY = 57488, // "マーク %1"
     IDS_NO_SUIT = 57489,
-    IDS_DECK_COUNT = 57490,   // "山札 %1枚"
-    IDS_SEAT_COUNTS = 57491,  // "手札 %1枚、伏せ札 %2枚"
+    IDS_DECK_COUNT = 57490,   // "山札 %n枚"
+    IDS_HAND_COUNT = 57491,   // "手札 %n枚"
+    IDS_OWN_PILE_COUNT = 61743, // "伏せ札 %n枚"
     IDS_LEGAL = 57492,
     IDS_ILLEGAL = 57493,
     IDS_HINT_PLAY = 57494,

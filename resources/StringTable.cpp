@@ -27,6 +27,27 @@ std::map<int, std::string>& Shown()
     return shown;
 }
 
+// Every marker in text replaced by arg.
+std::string ReplaceMarker(const std::string& text, std::string_view marker, const std::string& arg)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, marker.size(), marker) == 0) {
+            out += arg;
+            i += marker.size() - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+Translator& InUse()
+{
+    static Translator translator;
+    return translator;
+}
+
 const std::string& Lookup(const std::map<int, std::string>& table, int id)
 {
     static const std::string empty;
@@ -107,11 +128,18 @@ const std::string& Load(int id) { return Lookup(Shown(), id); }
 
 const std::string& Name(int id) { return Lookup(Table(), id); }
 
+std::string LoadCount(int id, int n)
+{
+    const std::string& source = Name(id);
+    return ReplaceMarker(InUse() ? InUse()(id, source, n) : source, "%n", std::to_string(n));
+}
+
 void SetTranslator(Translator translator)
 {
+    InUse() = std::move(translator);
     for (auto& [id, text] : Shown()) {
         const std::string& source = Lookup(Table(), id);
-        text = translator ? translator(id, source) : source;
+        text = InUse() ? InUse()(id, source, -1) : source;
     }
 }
 
@@ -130,18 +158,6 @@ std::string TipPart(int id)
     return nl == std::string::npos ? std::string{} : text.substr(nl + 1);
 }
 
-std::string FormatMessage(const std::string& text, const std::string& arg)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "%1") == 0) {
-            out += arg;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+std::string FormatMessage(const std::string& text, const std::string& arg) { return ReplaceMarker(text, "%1", arg); }
 
 } // namespace StringTable

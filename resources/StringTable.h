@@ -20,9 +20,15 @@ const std::string& Load(int id);
 // and application keys, which must read the same in every language.
 const std::string& Name(int id);
 
+// A text with a count, "%n" in it replaced by n ("山札 %n枚"), in the
+// user's language, where its form may follow the count ("1 card",
+// "2 cards").
+std::string LoadCount(int id, int n);
+
 // Gives a table text in the user's language: the text shown for id, given
-// the table's own text; returning that text unchanged keeps it.
-using Translator = std::function<std::string(int id, const std::string& text)>;
+// the table's own text and, for a text with a count, the count (else -1);
+// returning that text unchanged keeps it.
+using Translator = std::function<std::string(int id, const std::string& text, int n)>;
 
 // Makes Load answer through translator from now on; an empty one brings
 // the table's own texts back. References Load handed out stay valid and

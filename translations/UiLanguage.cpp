@@ -49,10 +49,10 @@ void RemoveCatalogues()
     g_translators.clear();
 }
 
-std::string TranslateTableText(int id, const std::string& text)
+std::string TranslateTableText(int id, const std::string& text, int n)
 {
     const QByteArray key = QByteArray::number(id);
-    return QCoreApplication::translate("strings", text.c_str(), key.constData()).toStdString();
+    return QCoreApplication::translate("strings", text.c_str(), key.constData(), n).toStdString();
 }
 
 } // namespace

@@ -145,15 +145,21 @@ Play again?</translation>
         <comment>57489</comment>
         <translation>No suit in play</translation>
     </message>
-    <message>
-        <source>山札 %1枚</source>
+    <message numerus="yes">
+        <source>山札 %n枚</source>
         <comment>57490</comment>
-        <translation>Deck: %1 cards</translation>
+        <translation>
+            <numerusform>Deck: %n card</numerusform>
+            <numerusform>Deck: %n cards</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>手札 %1枚、伏せ札 %2枚</source>
+    <message numerus="yes">
+        <source>手札 %n枚</source>
         <comment>57491</comment>
-        <translation>Hand: %1 cards, own pile: %2 cards</translation>
+        <translation>
+            <numerusform>Hand: %n card</numerusform>
+            <numerusform>Hand: %n cards</numerusform>
+        </translation>
     </message>
     <message>
         <source>出せる</source>
@@ -484,6 +490,14 @@ Show/hide status bar</translation>
         <comment>32780</comment>
         <translation>Fill the screen with the window, or bring it back
 Full screen</translation>
+    </message>
+    <message numerus="yes">
+        <source>伏せ札 %n枚</source>
+        <comment>61743</comment>
+        <translation>
+            <numerusform>own pile: %n card</numerusform>
+            <numerusform>own pile: %n cards</numerusform>
+        </translation>
     </message>
 </context>
 <context>

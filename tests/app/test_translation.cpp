@@ -7,6 +7,7 @@
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
+#include "resources/ResourceIds.h"
 #include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 #include "translations/UiLanguage.h"
@@ -72,6 +73,11 @@ struct Translation : ::testing::Test {
         EXPECT_EQ(Mnemonic(text), Mnemonic(FromUtf8(source))) << text.toStdString();
         if (source.find("%1") != std::string::npos) {
             EXPECT_TRUE(text.contains(QStringLiteral("%1"))) << "the argument is lost: " << text.toStdString();
+        }
+        if (source.find("%n") != std::string::npos) {
+            const QString one = english.translate(context, source.c_str(), key.constData(), 1);
+            EXPECT_TRUE(one.contains(QStringLiteral("%n"))) << "the count is lost: " << one.toStdString();
+            EXPECT_NE(one, english.translate(context, source.c_str(), key.constData(), 2)) << "no plural form";
         }
     }
 };
@@ -231,6 +237,28 @@ TEST(UiLanguageChoice, TheFirstUiLanguageTheProgramHasDecidesAndJapaneseIsTheDef
         EXPECT_EQ(UiLanguage::Choose(c.ui, translated), QString::fromLatin1(c.chosen)) << c.ui.join(',').toStdString();
     // The one catalogue built, named by its language alone.
     EXPECT_EQ(UiLanguage::Translated(), QStringList{QStringLiteral("en")});
+}
+
+TEST(UiLanguageSwitch, CountsTakeTheFormOfTheirNumber)
+{
+    const struct {
+        int id, n;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {IDS_DECK_COUNT, 1, "山札 1枚", "Deck: 1 card"},
+        {IDS_DECK_COUNT, 2, "山札 2枚", "Deck: 2 cards"},
+        {IDS_DECK_COUNT, 0, "山札 0枚", "Deck: 0 cards"},
+        {IDS_HAND_COUNT, 1, "手札 1枚", "Hand: 1 card"},
+        {IDS_OWN_PILE_COUNT, 1, "伏せ札 1枚", "own pile: 1 card"},
+        {IDS_OWN_PILE_COUNT, 11, "伏せ札 11枚", "own pile: 11 cards"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTable::LoadCount(c.id, c.n), c.japanese);
+    UiLanguage::Use(*qApp, QStringLiteral("en"));
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTable::LoadCount(c.id, c.n), c.english);
+    UiLanguage::Use(*qApp, QStringLiteral("ja"));
 }
 
 TEST(UiLanguageSwitch, EnglishTextsComeAndJapaneseComesBackByteForByte)
