@@ -33,6 +33,7 @@ enum StringId {
     IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
     IDS_STATS_OPPONENTS = 61727,
     IDS_STATS_RUNNING = 61728,
+    IDS_STATS_SEAT_SEPARATOR = 61744, // between the seats of a table of opponents
     IDS_CMDLINE_ABOUT = 61740, // the first line of --help
     IDS_CMDLINE_EXTRA = 61741, // an argument the game does not take: %1
 

@@ -31,7 +31,7 @@
     <message>
         <source>自分</source>
         <comment>57363</comment>
-        <translation>You</translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>あや</source>
@@ -498,6 +498,11 @@ Full screen</translation>
             <numerusform>own pile: %n card</numerusform>
             <numerusform>own pile: %n cards</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>61744</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
