@@ -682,24 +682,24 @@ Full screen</translation>
         <translation>Computer's &amp;skill</translation>
     </message>
     <message>
-        <source>入門</source>
+        <source>入門(&amp;B)</source>
         <comment>1002</comment>
-        <translation>Beginner</translation>
+        <translation>&amp;Beginner</translation>
     </message>
     <message>
-        <source>中級</source>
+        <source>中級(&amp;I)</source>
         <comment>1003</comment>
-        <translation>Intermediate</translation>
+        <translation>&amp;Intermediate</translation>
     </message>
     <message>
-        <source>名人</source>
+        <source>名人(&amp;E)</source>
         <comment>1004</comment>
-        <translation>Expert</translation>
+        <translation>&amp;Expert</translation>
     </message>
     <message>
-        <source>達人</source>
+        <source>達人(&amp;M)</source>
         <comment>1007</comment>
-        <translation>Master</translation>
+        <translation>&amp;Master</translation>
     </message>
 </context>
 <context>
@@ -710,24 +710,24 @@ Full screen</translation>
         <translation>Lead</translation>
     </message>
     <message>
-        <source>前回の敗者が次回にリードする</source>
+        <source>前回の敗者が次回にリードする(&amp;L)</source>
         <comment>1009</comment>
-        <translation>The last deal's loser leads</translation>
+        <translation>The last deal's &amp;loser leads</translation>
     </message>
     <message>
-        <source>前回の勝者が次回にリードする</source>
+        <source>前回の勝者が次回にリードする(&amp;W)</source>
         <comment>1010</comment>
-        <translation>The last deal's winner leads</translation>
+        <translation>The last deal's &amp;winner leads</translation>
     </message>
     <message>
-        <source>交替でリードする</source>
+        <source>交替でリードする(&amp;T)</source>
         <comment>1012</comment>
-        <translation>Players lead in turn</translation>
+        <translation>Players lead in &amp;turn</translation>
     </message>
     <message>
-        <source>ランダムにリードする</source>
+        <source>ランダムにリードする(&amp;R)</source>
         <comment>1014</comment>
-        <translation>A random player leads</translation>
+        <translation>A &amp;random player leads</translation>
     </message>
 </context>
 <context>
@@ -738,9 +738,9 @@ Full screen</translation>
         <translation>Trump</translation>
     </message>
     <message>
-        <source>「J」を切り札とする</source>
+        <source>「J」を切り札とする(&amp;J)</source>
         <comment>1018</comment>
-        <translation>The J is a trump</translation>
+        <translation>The &amp;J is a trump</translation>
     </message>
 </context>
 <context>

@@ -24,6 +24,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -128,6 +129,32 @@ TEST_F(Translation, EveryDialogCaptionAndControlTextHasItsEnglish)
         for (const CDialogControl& c : tmpl.Controls) {
             if (!c.Text.empty() && c.Kind != ControlKind::ImageButton)
                 ExpectEnglish(context.c_str(), c.Text, QByteArray::number(c.Id));
+        }
+    }
+}
+
+// The English has the same letters, checked above. The pages of one sheet
+// share the sheet's keys: their letters differ too.
+TEST(DialogMnemonics, EveryRadioButtonAndCheckBoxHasALetterOfItsOwn)
+{
+    const std::vector<std::vector<int>> sheets = {{IDD_PLAYER}, {IDD_LEAD, IDD_CHANGE_SUIT}};
+    for (const CDialogTemplate& tmpl : ProgramTemplates().Templates) {
+        for (const CDialogControl& c : tmpl.Controls) {
+            if (c.Kind == ControlKind::Radio || c.Kind == ControlKind::CheckBox) {
+                EXPECT_FALSE(Mnemonic(FromUtf8(c.Text)).isNull()) << tmpl.Id << "/" << c.Id << " " << c.Text;
+            }
+        }
+    }
+    for (const std::vector<int>& sheet : sheets) {
+        std::map<QChar, int> owners;
+        for (const int id : sheet) {
+            for (const CDialogControl& c : FindTemplate(id)->Controls) {
+                const QChar letter = Mnemonic(FromUtf8(c.Text));
+                if (!letter.isNull()) {
+                    EXPECT_TRUE(owners.emplace(letter, c.Id).second)
+                        << "dialog " << id << ": " << c.Id << " and " << owners[letter] << " share " << c.Text;
+                }
+            }
         }
     }
 }
