@@ -1,5 +1,6 @@
 #include "resources/StringTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -46,6 +47,12 @@ Translator& InUse()
 {
     static Translator translator;
     return translator;
+}
+
+Variants& OtherLanguages()
+{
+    static Variants variants;
+    return variants;
 }
 
 const std::string& Lookup(const std::map<int, std::string>& table, int id)
@@ -141,6 +148,21 @@ void SetTranslator(Translator translator)
         const std::string& source = Lookup(Table(), id);
         text = InUse() ? InUse()(id, source, -1) : source;
     }
+}
+
+void SetVariants(Variants variants) { OtherLanguages() = std::move(variants); }
+
+bool IsTextInAnyLanguage(int id, const std::string& text)
+{
+    if (!Has(id))
+        return false;
+    const std::string& source = Name(id);
+    if (text == source)
+        return true;
+    if (!OtherLanguages())
+        return false;
+    const std::vector<std::string> variants = OtherLanguages()(id, source);
+    return std::find(variants.begin(), variants.end(), text) != variants.end();
 }
 
 bool Has(int id) { return Table().count(id) != 0; }

@@ -35,6 +35,15 @@ using Translator = std::function<std::string(int id, const std::string& text, in
 // show the new text.
 void SetTranslator(Translator translator);
 
+// Gives a table text in every language the program speaks besides its own,
+// in use or not, given the table's own text.
+using Variants = std::function<std::vector<std::string>(int id, const std::string& text)>;
+void SetVariants(Variants variants);
+
+// Whether text is the text with this id in any language the program
+// speaks: the table's own, or one of the variants.
+bool IsTextInAnyLanguage(int id, const std::string& text);
+
 // A line of a table that is not an entry, or an id given a second time,
 // with the number of its line (from 1).
 struct CProblem {

@@ -7,6 +7,8 @@
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeGame.h"
 #include "resources/ResourceIds.h"
 #include "app/StatusTexts.h"
 #include "resources/StringTable.h"
@@ -264,6 +266,41 @@ TEST(UiLanguageChoice, TheFirstUiLanguageTheProgramHasDecidesAndJapaneseIsTheDef
         EXPECT_EQ(UiLanguage::Choose(c.ui, translated), QString::fromLatin1(c.chosen)) << c.ui.join(',').toStdString();
     // The one catalogue built, named by its language alone.
     EXPECT_EQ(UiLanguage::Translated(), QStringList{QStringLiteral("en")});
+}
+
+// What the seats show for the names stored, in each language.
+TEST(UiLanguageSwitch, AStoredDefaultNameShowsInTheLanguageInUseATypedNameAsTyped)
+{
+    const struct {
+        int seat;
+        const char* stored;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {3, "Me", "わたし", "Me"},   // the English default, stored by the English game
+        {3, "わたし", "わたし", "Me"},
+        {0, "Aya", "あや", "Aya"},
+        {3, "Aya", "Aya", "Aya"},    // another seat's default is a name like any other
+        {3, "me", "me", "me"},
+        {3, "Me ", "Me ", "Me "},
+        {3, "", "", ""},
+        {3, "はなこ", "はなこ", "はなこ"},
+    };
+    for (const char* language : {"ja", "en"}) {
+        UiLanguage::Use(*qApp, QString::fromLatin1(language));
+        for (const auto& c : cases) {
+            CMemorySettings store;
+            store.WriteText("Players", "Player" + std::to_string(c.seat + 1), c.stored);
+            CAppState app;
+            CFakeEvents events;
+            CFakeQuestions questions;
+            CFakeClock clock;
+            const CZelDoc doc(app, store, events, questions, clock, 1);
+            EXPECT_EQ(doc.Seat(c.seat).Name, language == std::string("ja") ? c.japanese : c.english)
+                << language << " seat " << c.seat << " \"" << c.stored << "\"";
+        }
+    }
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
 }
 
 TEST(UiLanguageSwitch, CountsTakeTheFormOfTheirNumber)
