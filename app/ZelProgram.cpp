@@ -485,7 +485,8 @@ void CZelProgram::ShowHelp(const QString& page)
 {
     if (!m_help)
         m_help = std::make_unique<CHelpWindow>(nullptr);
-    m_help->ShowPage(page);
+    QWidget* modal = QApplication::activeModalWidget();
+    m_help->ShowPage(page, modal ? modal : m_frame.get());
 }
 
 // On OK the seats take the new values and a new match begins; a match under

@@ -4,6 +4,7 @@
 #include "XcbTestSupport.h"
 
 #include "resources/ResourceIds.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/SuitDlg.h"
@@ -11,6 +12,7 @@
 #include "resources/art/CardImages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -214,4 +216,34 @@ TEST_F(WindowFrameTest, ASuitChooserTheWindowManagerMinimisesComesBackWithTheTab
     EXPECT_EQ(minimised, TestHasWindowManager()) << "the window manager was to minimise it";
     EXPECT_TRUE(bothShown) << TestDisplay()->WindowTree().toStdString();
     EXPECT_EQ(chooser.ChosenSuit(), 3);
+}
+
+// The help asked for from a modal dialog opens over the game, in front of
+// the dialog and usable while the dialog stays open.
+TEST_F(WindowFrameTest, TheHelpOpensCentredOverTheGameInFrontOfTheDialogThatAskedForIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ExpectFrame(Centred({954, 600}));
+    CHelpWindow help;
+    QDialog dialog(frame.get());
+    dialog.resize(300, 200);
+    bool active = false, stackedAbove = false;
+    QTimer::singleShot(0, [&] {
+        if (WaitUntil([&] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); })) {
+            help.ShowPage(QStringLiteral("index.html"), &dialog);
+            active = WaitUntil([&] { return QApplication::activeWindow() == &help; }, 5000);
+            const QString stacking = TestDisplay()->Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+            const auto at = [&](QWidget& w) { return stacking.indexOf(QString::number(w.winId(), 16)); };
+            stackedAbove = at(help) > at(dialog) && at(dialog) >= 0;
+            EXPECT_LE((help.frameGeometry().center() - frame->frameGeometry().center()).manhattanLength(), 40)
+                << testing::PrintToString(help.frameGeometry()) << " over "
+                << testing::PrintToString(frame->frameGeometry());
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(active) << "the help did not take the focus from the dialog";
+    if (TestHasWindowManager()) {
+        EXPECT_TRUE(stackedAbove) << TestDisplay()->WindowTree().toStdString();
+    }
 }
