@@ -645,6 +645,11 @@ Full screen</translation>
         <comment>1</comment>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書（GPL）第3版またはそれ以降の版の条件の下で再配布や改変ができます。このプログラムはまったくの無保証です。</source>
+        <comment>1026</comment>
+        <translation>This program is free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with ABSOLUTELY NO WARRANTY.</translation>
+    </message>
 </context>
 <context>
     <name>dialog203</name>
