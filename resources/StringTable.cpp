@@ -157,7 +157,7 @@ bool IsTextInAnyLanguage(int id, const std::string& text)
     if (!Has(id))
         return false;
     const std::string& source = Name(id);
-    if (text == source)
+    if (text == source || text == Load(id))
         return true;
     if (!OtherLanguages())
         return false;
