@@ -55,7 +55,7 @@ QString CSingleInstance::ServerPath(const QString& dataFolder)
     return SocketFolder() + QStringLiteral("/zelvine-") + QString::fromLatin1(hash);
 }
 
-CSingleInstance::EStart CSingleInstance::Start()
+CSingleInstance::EStart CSingleInstance::Start(std::chrono::milliseconds listenAfter)
 {
     if (m_folder.isEmpty() || !QDir().mkpath(m_folder))
         return EStart::Unguarded;
@@ -66,9 +66,12 @@ CSingleInstance::EStart CSingleInstance::Start()
     const QDeadlineTimer deadline(m_answerWait);
     for (;;) {
         if (m_lock->tryLock(0)) {
-            // Once the window is up: a later start meanwhile finds the lock
-            // held and asks again until it is answered.
-            QTimer::singleShot(kListenDelay, this, &CSingleInstance::Listen);
+            // A later start meanwhile finds the lock held and asks again
+            // until it is answered.
+            if (listenAfter.count() > 0)
+                QTimer::singleShot(listenAfter, this, &CSingleInstance::Listen);
+            else
+                Listen();
             return EStart::First;
         }
         if (m_lock->error() != QLockFile::LockFailedError)

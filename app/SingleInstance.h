@@ -35,8 +35,8 @@ public:
 
     // How long a later start waits for the first copy to answer.
     static constexpr std::chrono::milliseconds kAnswerWait{3000};
-    // How long after its start the first copy begins to listen: far less
-    // than a later start waits, and after the first picture.
+    // How long after its start the game begins to listen: far less than a
+    // later start waits, and after the first picture.
     static constexpr std::chrono::milliseconds kListenDelay{300};
     // How long the first copy listens to a peer that has not sent its request.
     static constexpr std::chrono::milliseconds kPeerWait{2000};
@@ -52,9 +52,10 @@ public:
     CSingleInstance& operator=(const CSingleInstance&) = delete;
 
     // Takes the lock, or asks the copy that holds it to come forward. The
-    // first start only takes the lock and listens; only a later one waits,
-    // at most answerWait, for the first to answer or to end.
-    EStart Start();
+    // first start only takes the lock and listens, listenAfter later from
+    // its event loop when given; only a later one waits, at most answerWait,
+    // for the first to answer or to end.
+    EStart Start(std::chrono::milliseconds listenAfter = {});
     // Later starts are no longer answered (the program ends); the lock is
     // held until this object goes.
     void StopListening();

@@ -42,7 +42,11 @@ void CTurnTimer::Fire()
         m_timer.start(kBlockedRetryMs);
         return;
     }
-    if (!m_hooks.step()) {
+    const bool more = m_hooks.step();
+    // The step may have ended the program: nothing is asked of the game then.
+    if (m_stopped)
+        return;
+    if (!more) {
         m_waitingForInput = m_hooks.msUntilDue().has_value();
         return;
     }

@@ -60,7 +60,7 @@ int CZelApp::Run()
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     m_instance = std::make_unique<CSingleInstance>(dataFolder);
-    switch (m_instance->Start()) {
+    switch (m_instance->Start(CSingleInstance::kListenDelay)) {
     case CSingleInstance::EStart::Shown:
         return kOtherGameShown;
     case CSingleInstance::EStart::NoAnswer:

@@ -79,7 +79,7 @@ bool CZelProgram::InitInstance()
     m_events.Add(*this);
     m_events.Add(*m_panes);
     m_events.Add(*m_view);
-    m_announcer = std::make_unique<TableAccessible::CAnnouncer>(*m_view);
+    m_announcer = std::make_unique<CAnnouncer>(*m_view);
     m_events.Add(*m_announcer);
     m_events.Add(m_keeper);
     m_frame = std::make_unique<CMainFrame>(

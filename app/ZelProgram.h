@@ -7,7 +7,7 @@
 #include "engine/AppState.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
-#include "table/TableAccessible.h"
+#include "table/TableAnnouncer.h"
 #include "table/ZelView.h"
 
 #include <QObject>
@@ -147,7 +147,7 @@ private:
     // and the keeper hear the game, in that order.
     CGameEventList m_events;
     std::unique_ptr<CStatusPanes> m_panes;
-    std::unique_ptr<TableAccessible::CAnnouncer> m_announcer;
+    std::unique_ptr<CAnnouncer> m_announcer;
     bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<CTurnDriver> m_driver;

@@ -3,6 +3,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
 #include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -12,6 +13,28 @@ namespace {
 constexpr int IDC_LOGO = 1023;
 constexpr int kIconSize = 32;
 
+// The logo, painted at the size of its place. A label with a picture is
+// what assistive technology reads as an image, by the label's name; the
+// picture is drawn stretched, as the label would not.
+class CLogo : public QLabel {
+public:
+    CLogo(const QImage& logo, QWidget* parent) : QLabel(parent), m_logo(logo)
+    {
+        setPixmap(QPixmap::fromImage(logo));
+        setAccessibleName(QString::fromStdString(LoadString(IDS_LOGO)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.drawImage(rect(), m_logo);
+    }
+
+private:
+    QImage m_logo;
+};
+
 } // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
@@ -20,7 +43,9 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     m_placeholder = FindControlWidget(this, IDC_LOGO);
     // Drawn for the screen the box opens on.
     const qreal scale = devicePixelRatioF();
-    m_logo = LoadImage(IDB_LOGO, scale);
+    auto* logo = new CLogo(LoadImage(IDB_LOGO, scale), this);
+    logo->setGeometry(LogoRect());
+    logo->lower();
     const CDialogTemplate* tmpl = FindTemplate(IDD_ABOUT);
     for (size_t i = 0; i < controls.size(); ++i) {
         if (tmpl->Controls[i].Kind != ControlKind::Icon)
@@ -34,11 +59,4 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 QRect CAboutDlg::LogoRect() const
 {
     return QRect(m_placeholder->mapTo(this, QPoint(0, 0)), m_placeholder->size());
-}
-
-void CAboutDlg::paintEvent(QPaintEvent* event)
-{
-    QDialog::paintEvent(event);
-    QPainter painter(this);
-    painter.drawImage(LogoRect(), m_logo);
 }

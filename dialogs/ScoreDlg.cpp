@@ -1,8 +1,11 @@
 #include "dialogs/ScoreDlg.h"
 
+#include "dialogs/AccessibleGrid.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
+#include "table/TableAccessible.h"
 
 #include <QLabel>
 
@@ -39,6 +42,42 @@ void SetText(QWidget* dialog, int id, const QString& text)
     FindControl<QLabel>(dialog, id)->setText(text);
 }
 
+QString Text(int id) { return QString::fromStdString(LoadString(id)); }
+
+// The table as a reader has it: a column a seat that takes part, a row a
+// finished deal, then the totals.
+CAccessibleGrid::Texts GridTexts(const CZelDoc& doc, int finished)
+{
+    CAccessibleGrid::Texts texts;
+    for (int deal = 0; deal < finished; ++deal)
+        texts.rows << Text(IDS_DEAL_ROW).arg(deal + 1);
+    texts.rows << Text(IDS_TOTAL_ROW);
+    texts.cells.resize(static_cast<size_t>(finished) + 1);
+    for (const CPlayer& seat : doc.Seats) {
+        if (!seat.bActive)
+            continue;
+        texts.columns << QString::fromStdString(seat.Name);
+        for (int deal = 0; deal < finished; ++deal)
+            texts.cells[static_cast<size_t>(deal)] << QString::number(seat.DealScore[static_cast<size_t>(deal)]);
+        texts.cells.back() << QString::number(MatchTotal(seat));
+    }
+    return texts;
+}
+
+// What a reader says on opening: the last deal's points and the totals.
+QString Summary(const CZelDoc& doc, int finished)
+{
+    QString summary;
+    if (finished > 0) {
+        const size_t last = static_cast<size_t>(finished) - 1;
+        summary = Text(IDS_DEAL_POINTS)
+                      .arg(finished)
+                      .arg(TableAccessible::SeatPoints(doc, [last](const CPlayer& s) { return s.DealScore[last]; })) +
+                  Text(IDS_SENTENCE_SEPARATOR);
+    }
+    return summary + Text(IDS_TOTALS).arg(TableAccessible::SeatPoints(doc, MatchTotal));
+}
+
 } // namespace
 
 CScoreDlg::CScoreDlg(const CZelDoc& doc, unsigned dealNo, QWidget* parent) : QDialog(parent)
@@ -59,4 +98,11 @@ CScoreDlg::CScoreDlg(const CZelDoc& doc, unsigned dealNo, QWidget* parent) : QDi
         const int twelveLines = column->fontMetrics().lineSpacing() * kDealsPerMatch;
         column->resize(column->width(), std::max(column->height(), twelveLines));
     }
+    auto* grid = new CAccessibleGrid(this);
+    std::vector<QWidget*> labels;
+    for (int id = IDC_NAME0; id < IDC_TOTAL0 + kSeatCount; ++id)
+        labels.push_back(FindControlWidget(this, id));
+    grid->Cover(labels);
+    grid->SetTexts(GridTexts(doc, finished));
+    setAccessibleDescription(Summary(doc, finished));
 }

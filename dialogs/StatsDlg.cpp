@@ -1,5 +1,6 @@
 #include "dialogs/StatsDlg.h"
 
+#include "dialogs/AccessibleGrid.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
@@ -20,6 +21,8 @@ constexpr int IDC_TABLE_VALUE0 = 1060;
 constexpr int IDC_OVERALL_VALUE0 = 1070;
 constexpr int IDC_CHART = 1080;
 constexpr int IDC_RESET = 1081;
+constexpr int kRecordRows = 7;
+constexpr int kRecordColumns = 2; // the table in play, all tables
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
@@ -153,6 +156,44 @@ void CStatsChart::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// The record's labels in template order: after the table's line the two
+// column headers, and each row's header just before its first value.
+std::vector<QWidget*> RecordLabels(const std::vector<QWidget*>& controls, const QWidget* dialog)
+{
+    const auto at = [&controls](const QWidget* w) {
+        return static_cast<size_t>(std::find(controls.begin(), controls.end(), w) - controls.begin());
+    };
+    const size_t table = at(FindControlWidget(dialog, IDC_TABLE));
+    std::vector<QWidget*> labels{controls.at(table + 1), controls.at(table + 2)};
+    for (int row = 0; row < kRecordRows; ++row) {
+        QWidget* value = FindControlWidget(dialog, IDC_TABLE_VALUE0 + row);
+        labels.push_back(controls.at(at(value) - 1));
+        labels.push_back(value);
+        labels.push_back(FindControlWidget(dialog, IDC_OVERALL_VALUE0 + row));
+    }
+    return labels;
+}
+
+QString LabelText(const QWidget* label) { return static_cast<const QLabel*>(label)->text(); }
+
+} // namespace
+
+// The headers are the labels' own texts; the values are given at every showing.
+void CStatsDlg::MakeGrid(const std::vector<QWidget*>& controls)
+{
+    const std::vector<QWidget*> labels = RecordLabels(controls, this);
+    m_grid = new CAccessibleGrid(this);
+    m_grid->Cover(labels);
+    CAccessibleGrid::Texts texts;
+    texts.columns = {LabelText(labels[0]), LabelText(labels[1])};
+    for (int row = 0; row < kRecordRows; ++row)
+        texts.rows << LabelText(labels[2 + 3 * static_cast<size_t>(row)]);
+    texts.cells.resize(kRecordRows);
+    m_grid->SetTexts(std::move(texts));
+}
+
 QString TableDescription(const CZelDoc& doc)
 {
     QStringList seats;
@@ -166,7 +207,8 @@ QString TableDescription(const CZelDoc& doc)
 CStatsDlg::CStatsDlg(CStatistics stats, const CZelDoc& doc, unsigned dealNo, QWidget* parent)
     : QDialog(parent), m_stats(std::move(stats)), m_table(CStatistics::TableKey(doc))
 {
-    BuildTemplate(IDD_STATS, this);
+    const std::vector<QWidget*> controls = BuildTemplate(IDD_STATS, this);
+    MakeGrid(controls);
     FindControl<QLabel>(this, IDC_TABLE)->setText(TableDescription(doc));
     QWidget* placeholder = FindControlWidget(this, IDC_CHART);
     m_chart = new CStatsChart(this);
@@ -196,10 +238,13 @@ void CStatsDlg::ShowRecord()
 {
     const auto table = Rows(m_stats.Table(m_table));
     const auto overall = Rows(m_stats.Overall());
+    CAccessibleGrid::Texts texts = m_grid->GetTexts();
     for (size_t i = 0; i < table.size(); ++i) {
         FindControl<QLabel>(this, IDC_TABLE_VALUE0 + static_cast<int>(i))->setText(table[i]);
         FindControl<QLabel>(this, IDC_OVERALL_VALUE0 + static_cast<int>(i))->setText(overall[i]);
+        texts.cells[i] = QStringList{table[i], overall[i]};
     }
+    m_grid->SetTexts(std::move(texts));
     m_chart->SetHistory(m_stats.Table(m_table).history);
 }
 

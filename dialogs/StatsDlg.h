@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class CAccessibleGrid;
 class CZelDoc;
 
 // The picture of the record: on the left the human's match totals over the
@@ -52,11 +53,14 @@ public:
     bool AskAndReset();
 
 private:
+    // The record's labels, read by assistive technology as a table.
+    void MakeGrid(const std::vector<QWidget*>& controls);
     void ShowRecord();
 
     CStatistics m_stats;
     std::string m_table;
     CStatsChart* m_chart = nullptr;
+    CAccessibleGrid* m_grid = nullptr;
     bool m_cleared = false;
 };
 

@@ -54,14 +54,24 @@ enum StringId {
     IDS_HINT_DISCARD = 57495,
     IDS_PLAYED = 57496,       // "%1が%2を出しました"
     IDS_PUT_DOWN = 57497,     // "%1がカードを伏せました"
-    IDS_NAMED_SUIT = 57498,   // "%1がマークを%2にしました"
-    IDS_DEAL_OVER = 57499,    // "%1回目が終わりました"
     IDS_BACK_NAME0 = 57500,   // 57500 to 57511, one name a card back
     IDS_RANK_ACE = 57512,
     IDS_RANK_JACK = 57513,    // 57513 to 57515: J, Q, K
     IDS_RANK_QUEEN = 57514,
     IDS_RANK_KING = 57515,
-    IDS_LIST_SEPARATOR = 57516, // between the things said of one card
+    IDS_LIST_SEPARATOR = 57516, // between the items of a list said aloud
+    IDS_PUT_OWN_DOWN = 57520, // "%1が%2を伏せました": the human's own card
+    IDS_DREW = 57521, // seat, card, cards left in the deck
+    IDS_NOT_PLAYABLE = 57522,
+    IDS_PLAYED_NAMED = 57523, // seat, card, suit
+    IDS_DEAL_SCORES = 57524,
+    IDS_SEAT_POINTS = 57525, // seat, points
+    IDS_SENTENCE_SEPARATOR = 57526, // between the pieces of one piece of news
+    IDS_DEAL_ROW = 57527, // a row of the score table
+    IDS_TOTAL_ROW = 57528,
+    IDS_TOTALS = 57529,
+    IDS_LOGO = 57530,
+    IDS_DEAL_POINTS = 57531, // deal, each seat's points
 
     // The settings store's sections and value names.
     IDS_SEC_PLAYERS = 57393,

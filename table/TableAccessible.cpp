@@ -7,11 +7,12 @@
 #include "table/Painter.h"
 #include "table/ZelView.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWindow>
 
+#include <deque>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -32,24 +33,23 @@ QString RankName(int rank)
     }
 }
 
-// "あやの番", "Turn: Aya": as in the status bar, the name goes where the
-// text has "%1", else in front of it.
-QString ToMove(const QString& who)
+QString NameOfCard(int number)
 {
-    const QString text = Text(IDS_TO_MOVE);
-    return text.contains(QLatin1String("%1")) ? text.arg(who) : who + text;
-}
-
-// A seat is read by its player's name; a seat with an empty name by its
-// place at the table.
-QString SeatName(const CZelDoc& doc, int seat)
-{
-    const std::string& name = doc.Seat(seat).Name;
-    return name.empty() ? Text(IDS_SEAT_LABEL0 + seat) : QString::fromStdString(name);
+    return Text(IDS_CARD_NAME).arg(TableAccessible::SuitName(SuitOf(number)), RankName(RankOf(number)));
 }
 
 bool IsTurnOf(const CZelDoc& doc, int seat) { return doc.App().bPlaying && doc.CurSeat == seat; }
 
+const CCard* InHand(const CZelDoc& doc, int number)
+{
+    for (const auto& card : doc.Seat(kHumanSeat).Hand)
+        if (card->Number == number)
+            return card.get();
+    return nullptr;
+}
+
+// A card of the hand is known by its number, so that its item names the
+// same card for as long as it lives.
 enum class Kind { Card, Centre, Suit, Deck, Seat };
 using ItemKey = std::pair<Kind, int>;
 
@@ -77,20 +77,68 @@ public:
     QAccessible::State state() const override;
 
 private:
-    const CCard* HandCard() const;
+    QString CardText(bool name) const;
+    QString SeatText(bool name) const;
 
     CTableInterface& m_table;
     const ItemKey m_key;
 };
 
+// A piece of news: shown once, it says the same words for as long as it
+// lives, so that a reader that asks late still hears what was shown.
+class CNewsItem : public QAccessibleInterface {
+public:
+    CNewsItem(CTableInterface& table, QString words) : m_table(table), m_words(std::move(words)) {}
+
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_words : QString(); }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+private:
+    CTableInterface& m_table;
+    const QString m_words;
+};
+
+TableAccessible::EventTap& Tap()
+{
+    static TableAccessible::EventTap tap;
+    return tap;
+}
+
+bool Heard() { return QAccessible::isActive() || Tap(); }
+
+void Send(QAccessibleInterface* about, QAccessible::Event kind)
+{
+    if (!about)
+        return;
+    if (Tap())
+        Tap()(kind, about);
+    QAccessibleEvent event(about, kind);
+    QAccessible::updateAccessibility(&event);
+}
+
 // The view. Its items are made when first asked for and handed to Qt's
-// registry, which owns them; they are taken out again with the view.
+// registry, which owns them; they are taken out again with the view, a
+// card's when it leaves the hand.
 class CTableInterface : public QAccessibleWidget {
 public:
     explicit CTableInterface(CZelView* view) : QAccessibleWidget(view, QAccessible::Client) {}
     ~CTableInterface() override
     {
         for (const auto& [key, id] : m_ids)
+            QAccessible::deleteAccessibleInterface(id);
+        for (QAccessible::Id id : m_news)
             QAccessible::deleteAccessibleInterface(id);
     }
 
@@ -108,111 +156,164 @@ public:
     }
 
     // The hand's cards left to right, then the centre pile, the suit in
-    // play, the deck and the seats that take part.
-    std::vector<ItemKey> Keys() const
+    // play, the deck, the seats that take part and the latest news.
+    std::vector<QAccessibleInterface*> Children() const
     {
-        std::vector<ItemKey> keys;
+        std::vector<QAccessibleInterface*> items;
         const CZelDoc* doc = Doc();
         if (!doc)
-            return keys;
-        for (int i = 0; i < doc->Seat(kHumanSeat).Hand.GetCount(); ++i)
-            keys.emplace_back(Kind::Card, i);
-        keys.emplace_back(Kind::Centre, 0);
-        keys.emplace_back(Kind::Suit, 0);
-        keys.emplace_back(Kind::Deck, 0);
+            return items;
+        for (const auto& card : doc->Seat(kHumanSeat).Hand)
+            items.push_back(Item({Kind::Card, card->Number}));
+        for (Kind kind : {Kind::Centre, Kind::Suit, Kind::Deck})
+            items.push_back(Item({kind, 0}));
         for (int seat = 0; seat < kSeatCount; ++seat)
             if (doc->Seat(seat).bActive)
-                keys.emplace_back(Kind::Seat, seat);
-        return keys;
+                items.push_back(Item({Kind::Seat, seat}));
+        if (!m_news.empty())
+            if (QAccessibleInterface* latest = QAccessible::accessibleInterface(m_news.back()))
+                items.push_back(latest);
+        return items;
     }
 
-    int childCount() const override { return static_cast<int>(Keys().size()); }
+    int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override
     {
-        const auto keys = Keys();
-        if (index < 0 || index >= static_cast<int>(keys.size()))
-            return nullptr;
-        return Item(keys[static_cast<size_t>(index)]);
+        const auto items = Children();
+        return index >= 0 && index < static_cast<int>(items.size()) ? items[static_cast<size_t>(index)] : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const auto keys = Keys();
-        for (size_t i = 0; i < keys.size(); ++i)
-            if (const auto it = m_ids.find(keys[i]);
-                it != m_ids.end() && QAccessible::accessibleInterface(it->second) == child)
-                return static_cast<int>(i);
-        return -1;
+        const auto items = Children();
+        const auto it = std::find(items.begin(), items.end(), child);
+        return it == items.end() ? -1 : static_cast<int>(it - items.begin());
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
         // The top card of a fan lies last: search from the end.
-        const auto keys = Keys();
-        for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
-            QAccessibleInterface* item = Item(*it);
-            if (item->rect().contains(x, y))
-                return item;
-        }
+        const auto items = Children();
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if ((*it)->role() != QAccessible::Notification && (*it)->rect().contains(x, y))
+                return *it;
         return nullptr;
     }
-    QAccessibleInterface* focusChild() const override
-    {
-        const int index = View().SelectedIndex();
-        return index < 0 ? nullptr : Item({Kind::Card, index});
-    }
+    QAccessibleInterface* focusChild() const override { return m_focus ? Item(*m_focus) : nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && View().accessibleName().isEmpty())
             return Text(IDS_TABLE);
         return QAccessibleWidget::text(t);
     }
+    // The table has the focus itself only while no card of it has.
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (m_focus)
+            s.focused = false;
+        return s;
+    }
+
+    void Tell(const QString& words)
+    {
+        m_news.push_back(QAccessible::registerAccessibleInterface(new CNewsItem(*this, words)));
+        // A reader asks about the news just after it is shown; older news
+        // is no longer among the children and is let go after a while.
+        while (m_news.size() > kNewsKept) {
+            QAccessible::deleteAccessibleInterface(m_news.front());
+            m_news.pop_front();
+        }
+        Send(QAccessible::accessibleInterface(m_news.back()), QAccessible::ObjectShow);
+    }
+
+    // Told only while the view has the keyboard: a dialog over it keeps
+    // the reader's focus, and the view is told anew when it takes it back.
+    void FollowFocus()
+    {
+        const std::optional<ItemKey> target = FocusTarget();
+        if (target == m_focus)
+            return;
+        m_focus = target;
+        if (View().hasFocus())
+            Send(target ? Item(*target) : this, QAccessible::Focus);
+    }
+    void FocusEntered() { m_focus.reset(); }
+
+    // Items of cards no longer in the hand are taken down, the focus moved
+    // off first, and cards new to it told. (Qt's word for a reordering
+    // reaches a reader garbled.)
+    void FollowHand()
+    {
+        for (const auto& card : Doc()->Seat(kHumanSeat).Hand)
+            if (!m_ids.count({Kind::Card, card->Number}))
+                Send(Item({Kind::Card, card->Number}), QAccessible::ObjectCreated);
+        FollowFocus();
+        for (auto it = m_ids.begin(); it != m_ids.end();) {
+            if (it->first.first == Kind::Card && !InHand(*Doc(), it->first.second)) {
+                Send(QAccessible::accessibleInterface(it->second), QAccessible::ObjectDestroyed);
+                QAccessible::deleteAccessibleInterface(it->second);
+                it = m_ids.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
 private:
+    // The keyboard's card while the keys may play; while the human's own
+    // step runs, the card it had until that card leaves the hand.
+    std::optional<ItemKey> FocusTarget() const
+    {
+        const CZelDoc* doc = Doc();
+        if (!doc)
+            return {};
+        const int index = View().SelectedIndex();
+        if (index >= 0)
+            return ItemKey{Kind::Card, doc->Seat(kHumanSeat).Hand.At(index)->Number};
+        if (m_focus && IsTurnOf(*doc, kHumanSeat) && InHand(*doc, m_focus->second))
+            return m_focus;
+        return {};
+    }
+
+    static constexpr size_t kNewsKept = 8;
+
     mutable std::map<ItemKey, QAccessible::Id> m_ids;
+    std::deque<QAccessible::Id> m_news;
+    std::optional<ItemKey> m_focus; // the card the reader was told has the focus; none: the table
 };
 
-bool CTableItem::isValid() const
-{
-    const CZelDoc* doc = m_table.Doc();
-    if (!doc)
-        return false;
-    switch (m_key.first) {
-    case Kind::Card: return m_key.second < doc->Seat(kHumanSeat).Hand.GetCount();
-    case Kind::Seat: return doc->Seat(m_key.second).bActive != 0;
-    default: return true;
-    }
-}
-
+bool CTableItem::isValid() const { return m_table.Doc() != nullptr; }
 QWindow* CTableItem::window() const { return m_table.window(); }
 QAccessibleInterface* CTableItem::parent() const { return &m_table; }
 
-const CCard* CTableItem::HandCard() const
+QString CTableItem::CardText(bool name) const
 {
-    const CCardPile& hand = m_table.Doc()->Seat(kHumanSeat).Hand;
-    return m_key.second < hand.GetCount() ? hand.At(m_key.second) : nullptr;
+    if (name)
+        return NameOfCard(m_key.second);
+    const CZelDoc& doc = *m_table.Doc();
+    const CCard* card = InHand(doc, m_key.second);
+    return card ? TableAccessible::CardAbout(doc, *card) : QString();
+}
+
+QString CTableItem::SeatText(bool name) const
+{
+    const CZelDoc& doc = *m_table.Doc();
+    const CPlayer& seat = doc.Seat(m_key.second);
+    if (!name)
+        return Count(IDS_HAND_COUNT, seat.Hand.GetCount()) + Text(IDS_LIST_SEPARATOR)
+               + Count(IDS_OWN_PILE_COUNT, seat.OwnPile.GetCount());
+    const QString who = TableAccessible::SeatName(doc, m_key.second);
+    return IsTurnOf(doc, m_key.second) ? TableAccessible::ToMove(who) : who;
 }
 
 QString CTableItem::text(QAccessible::Text t) const
 {
-    if (!isValid())
+    const bool name = t == QAccessible::Name;
+    if (!isValid() || (!name && t != QAccessible::Description))
         return {};
     const CZelDoc& doc = *m_table.Doc();
-    const bool name = t == QAccessible::Name;
-    if (!name && t != QAccessible::Description)
-        return {};
     switch (m_key.first) {
-    case Kind::Card: {
-        const CCard& card = *HandCard();
-        if (name)
-            return TableAccessible::CardName(card);
-        QStringList about;
-        if (IsTurnOf(doc, kHumanSeat))
-            about << Text(doc.IsLegalPlay(card) ? IDS_LEGAL : IDS_ILLEGAL);
-        if (card.Hint == HINT_PLAY)
-            about << Text(IDS_HINT_PLAY);
-        else if (card.Hint == HINT_DISCARD)
-            about << Text(IDS_HINT_DISCARD);
-        return about.join(Text(IDS_LIST_SEPARATOR));
-    }
+    case Kind::Card: return CardText(name);
+    case Kind::Seat: return SeatText(name);
     case Kind::Centre:
         if (!name)
             return {};
@@ -222,16 +323,7 @@ QString CTableItem::text(QAccessible::Text t) const
         if (!name)
             return {};
         return doc.CurSuit == SUIT_NONE ? Text(IDS_NO_SUIT) : Text(IDS_SUIT_IN_PLAY).arg(TableAccessible::SuitName(doc.CurSuit));
-    case Kind::Deck:
-        return name ? Count(IDS_DECK_COUNT, doc.Deck.GetCount()) : QString();
-    case Kind::Seat: {
-        const CPlayer& seat = doc.Seat(m_key.second);
-        if (!name)
-            return Count(IDS_HAND_COUNT, seat.Hand.GetCount()) + Text(IDS_LIST_SEPARATOR)
-                   + Count(IDS_OWN_PILE_COUNT, seat.OwnPile.GetCount());
-        const QString who = SeatName(doc, m_key.second);
-        return IsTurnOf(doc, m_key.second) ? ToMove(who) : who;
-    }
+    case Kind::Deck: return name ? Count(IDS_DECK_COUNT, doc.Deck.GetCount()) : QString();
     }
     return {};
 }
@@ -246,9 +338,13 @@ QRect CTableItem::rect() const
     case Kind::Card: {
         // The visible part: a fanned card shows its left strip.
         const CCardPile& hand = doc.Seat(kHumanSeat).Hand;
-        r = HandCard()->CardRect();
-        if (m_key.second + 1 < hand.GetCount())
-            r.right = std::max(r.left, std::min(r.right, hand.At(m_key.second + 1)->Pos.x));
+        const CCard* card = InHand(doc, m_key.second);
+        if (!card)
+            return {};
+        r = card->CardRect();
+        for (int i = 0; i + 1 < hand.GetCount(); ++i)
+            if (hand.At(i) == card)
+                r.right = std::max(r.left, std::min(r.right, hand.At(i + 1)->Pos.x));
         break;
     }
     case Kind::Centre: r = doc.Centre.GetPileRect(false); break;
@@ -272,22 +368,22 @@ QAccessible::Role CTableItem::role() const
 QAccessible::State CTableItem::state() const
 {
     QAccessible::State s;
-    if (!isValid()) {
-        s.invalid = true;
-        return s;
-    }
     if (m_key.first == Kind::Card) {
         s.selectable = true;
         s.focusable = true;
-        if (m_table.View().SelectedIndex() == m_key.second) {
+        if (m_table.focusChild() == this) {
             s.selected = true;
             s.focused = m_table.View().hasFocus();
         }
     }
-    if (m_key.first == Kind::Seat && IsTurnOf(*m_table.Doc(), m_key.second))
+    if (m_key.first == Kind::Seat && isValid() && IsTurnOf(*m_table.Doc(), m_key.second))
         s.active = true;
     return s;
 }
+
+QWindow* CNewsItem::window() const { return m_table.window(); }
+QAccessibleInterface* CNewsItem::parent() const { return &m_table; }
+QRect CNewsItem::rect() const { return m_table.rect(); }
 
 QAccessibleInterface* MakeTableInterface(const QString& className, QObject* object)
 {
@@ -297,34 +393,13 @@ QAccessibleInterface* MakeTableInterface(const QString& className, QObject* obje
     return nullptr;
 }
 
+// The table's interface, made now if no reader has asked for it yet; none
+// while nothing listens.
 CTableInterface* TableOf(CZelView& view)
 {
+    if (!Heard())
+        return nullptr;
     return dynamic_cast<CTableInterface*>(QAccessible::queryAccessibleInterface(&view));
-}
-
-TableAccessible::EventTap& Tap()
-{
-    static TableAccessible::EventTap tap;
-    return tap;
-}
-
-void Send(QAccessibleInterface* item, QAccessible::Event kind)
-{
-    if (!item)
-        return;
-    if (Tap())
-        Tap()(kind, item);
-    QAccessibleEvent event(item, kind);
-    QAccessible::updateAccessibility(&event);
-}
-
-// What happened, as the view's description, which screen readers speak
-// when it changes.
-void Tell(CZelView& view, const QString& news)
-{
-    view.setAccessibleDescription(news);
-    if (Tap())
-        Tap()(QAccessible::DescriptionChanged, QAccessible::queryAccessibleInterface(&view));
 }
 
 } // namespace
@@ -344,112 +419,102 @@ void TapEvents(EventTap tap) { Tap() = std::move(tap); }
 
 QString SuitName(int suit) { return suit >= 0 && suit < 4 ? Text(IDS_SUIT_NAME0 + suit) : QString(); }
 
-QString CardName(const CCard& card) { return Text(IDS_CARD_NAME).arg(SuitName(card.Suit()), RankName(card.Rank())); }
+QString CardName(const CCard& card) { return NameOfCard(card.Number); }
 
-void TurnPassed(CZelView& view, const CZelDoc& doc, int seat)
+QString SeatName(const CZelDoc& doc, int seat)
 {
-    Tell(view, ToMove(SeatName(doc, seat)));
-    if (CTableInterface* table = TableOf(view)) {
-        for (int i = 0; i < kSeatCount; ++i)
-            if (doc.Seat(i).bActive)
-                Send(table->Item({Kind::Seat, i}), QAccessible::NameChanged);
-    }
+    const std::string& name = doc.Seat(seat).Name;
+    return name.empty() ? Text(IDS_SEAT_LABEL0 + seat) : QString::fromStdString(name);
 }
 
-void CardPlayed(CZelView& view, const CZelDoc& doc, int seat, const CCard& card, bool faceUp)
+// "あやの番", "Turn: Aya": as in the status bar, the name goes where the
+// text has "%1", else in front of it.
+QString ToMove(const QString& who)
 {
-    // A card put face down is a secret, except to its owner.
-    const bool named = faceUp || seat == kHumanSeat;
-    Tell(view, named ? Text(IDS_PLAYED).arg(SeatName(doc, seat), CardName(card))
-                     : Text(IDS_PUT_DOWN).arg(SeatName(doc, seat)));
-    if (CTableInterface* table = TableOf(view)) {
-        if (faceUp)
-            Send(table->Item({Kind::Centre, 0}), QAccessible::NameChanged);
+    const QString text = Text(IDS_TO_MOVE);
+    return text.contains(QLatin1String("%1")) ? text.arg(who) : who + text;
+}
+
+QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points)
+{
+    QStringList seats;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (doc.Seat(seat).bActive)
+            seats << Text(IDS_SEAT_POINTS).arg(SeatName(doc, seat)).arg(points(doc.Seat(seat)));
+    return seats.join(Text(IDS_LIST_SEPARATOR));
+}
+
+QString CardAbout(const CZelDoc& doc, const CCard& card)
+{
+    QStringList about;
+    if (IsTurnOf(doc, kHumanSeat))
+        about << Text(doc.IsLegalPlay(card) ? IDS_LEGAL : IDS_ILLEGAL);
+    if (card.Hint == HINT_PLAY)
+        about << Text(IDS_HINT_PLAY);
+    else if (card.Hint == HINT_DISCARD)
+        about << Text(IDS_HINT_DISCARD);
+    return about.join(Text(IDS_LIST_SEPARATOR));
+}
+
+void Tell(CZelView& view, const QString& news)
+{
+    if (CTableInterface* table = TableOf(view))
+        table->Tell(news);
+}
+
+void Changed(CZelView& view, Thing thing)
+{
+    static constexpr Kind kKinds[] = {Kind::Centre, Kind::Suit, Kind::Deck};
+    if (CTableInterface* table = TableOf(view))
+        Send(table->Item({kKinds[static_cast<int>(thing)], 0}), QAccessible::NameChanged);
+}
+
+void SeatChanged(CZelView& view, int seat)
+{
+    if (CTableInterface* table = TableOf(view))
         Send(table->Item({Kind::Seat, seat}), QAccessible::DescriptionChanged);
-    }
 }
 
-void CardDrawn(CZelView& view)
+// Readers keep what an item said until they hear it changed.
+void CardsChanged(CTableInterface& table)
 {
-    if (CTableInterface* table = TableOf(view))
-        Send(table->Item({Kind::Deck, 0}), QAccessible::NameChanged);
+    for (const auto& card : table.Doc()->Seat(kHumanSeat).Hand)
+        Send(table.Item({Kind::Card, card->Number}), QAccessible::DescriptionChanged);
 }
 
-void SuitNamed(CZelView& view, const CZelDoc& doc, int seat, int suit)
+void TurnPassed(CZelView& view)
 {
-    Tell(view, Text(IDS_NAMED_SUIT).arg(SeatName(doc, seat), SuitName(suit)));
-    if (CTableInterface* table = TableOf(view))
-        Send(table->Item({Kind::Suit, 0}), QAccessible::NameChanged);
-}
-
-void DealEnded(CZelView& view, const CZelDoc&, unsigned dealNo)
-{
-    Tell(view, Text(IDS_DEAL_OVER).arg(dealNo));
-    if (CTableInterface* table = TableOf(view))
-        Send(table, QAccessible::Alert);
+    CTableInterface* table = TableOf(view);
+    if (!table || !table->Doc())
+        return;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (table->Doc()->Seat(seat).bActive)
+            Send(table->Item({Kind::Seat, seat}), QAccessible::NameChanged);
+    CardsChanged(*table);
 }
 
 void HandChanged(CZelView& view)
 {
-    if (CTableInterface* table = TableOf(view))
-        Send(table, QAccessible::ObjectReorder);
-}
-
-void SelectionMoved(CZelView& view, int index)
-{
-    if (index < 0 || !view.hasFocus())
+    CTableInterface* table = TableOf(view);
+    if (!table || !table->Doc())
         return;
+    table->FollowHand();
+    CardsChanged(*table);
+}
+
+void FocusFollows(CZelView& view)
+{
     if (CTableInterface* table = TableOf(view))
-        Send(table->Item({Kind::Card, index}), QAccessible::Focus);
+        table->FollowFocus();
 }
 
-void CAnnouncer::DealStarting(unsigned) { m_dealing = true; }
-
-void CAnnouncer::DealDealt()
+void FocusEntered(CZelView& view)
 {
-    m_dealing = false;
-    TableAccessible::HandChanged(m_view);
-}
-
-// The mover is still at CurSeat when its card has landed; a card drawn
-// changes the deck's count and the hand.
-void CAnnouncer::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
-{
-    const CZelDoc* doc = m_view.Document();
-    if (m_dealing || !doc)
+    CTableInterface* table = TableOf(view);
+    if (!table)
         return;
-    const int seat = doc->CurSeat;
-    if (&to == &doc->Centre || &to == &doc->Seat(seat).OwnPile) {
-        CardPlayed(m_view, *doc, seat, card, &to == &doc->Centre);
-        if (m_namedSuit != kNoSuit)
-            TableAccessible::SuitNamed(m_view, *doc, seat, m_namedSuit);
-        m_namedSuit = kNoSuit;
-    }
-    if (&from == &doc->Deck)
-        CardDrawn(m_view);
-    if (&from == &doc->Seat(kHumanSeat).Hand || &to == &doc->Seat(kHumanSeat).Hand)
-        TableAccessible::HandChanged(m_view);
-}
-
-void CAnnouncer::HandChanged(int seat, HandChange)
-{
-    if (!m_dealing && seat == kHumanSeat)
-        TableAccessible::HandChanged(m_view);
-}
-
-void CAnnouncer::TurnBegins(int seat, unsigned)
-{
-    if (const CZelDoc* doc = m_view.Document())
-        TurnPassed(m_view, *doc, seat);
-}
-
-// The suit is named while its card is on its way: "played" comes first.
-void CAnnouncer::SuitNamed(int, int suit) { m_namedSuit = suit; }
-
-void CAnnouncer::DealEnded(unsigned dealNo)
-{
-    if (const CZelDoc* doc = m_view.Document())
-        TableAccessible::DealEnded(m_view, *doc, dealNo);
+    table->FocusEntered();
+    QMetaObject::invokeMethod(&view, [&view] { FocusFollows(view); }, Qt::QueuedConnection);
 }
 
 } // namespace TableAccessible

@@ -380,6 +380,12 @@ CPlayer* CZelView::HumanToMove() const
     return seat.bComputer ? nullptr : &seat;
 }
 
+void CZelView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    TableAccessible::FocusEntered(*this);
+}
+
 void CZelView::TakeFocus()
 {
     // Without a window manager nothing gives the window its keyboard, on
@@ -461,14 +467,13 @@ QRegion CZelView::MarksArea(const Marks& marks)
 
 void CZelView::RefreshMarks()
 {
+    // A screen reader's focus goes with the selection.
+    TableAccessible::FocusFollows(*this);
     const Marks now = CurrentMarks();
     if (now == m_marksShown)
         return;
     update(MarksArea(m_marksShown) + MarksArea(now));
-    const bool moved = now.selected != m_marksShown.selected || now.selection != m_marksShown.selection;
     m_marksShown = now;
-    if (moved)
-        TableAccessible::SelectionMoved(*this, now.selected);
 }
 
 void CZelView::RefreshMarksAfterStep()

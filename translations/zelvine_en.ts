@@ -192,16 +192,6 @@ Play again?</translation>
         <translation>%1 put a card face down</translation>
     </message>
     <message>
-        <source>%1がマークを%2にしました</source>
-        <comment>57498</comment>
-        <translation>%1 named %2</translation>
-    </message>
-    <message>
-        <source>%1回目が終わりました</source>
-        <comment>57499</comment>
-        <translation>Deal %1 is over</translation>
-    </message>
-    <message>
         <source>格子</source>
         <comment>57500</comment>
         <translation>Lattice</translation>
@@ -285,6 +275,66 @@ Play again?</translation>
         <source>、</source>
         <comment>57516</comment>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>%1が%2を伏せました</source>
+        <comment>57520</comment>
+        <translation>%1 put %2 face down</translation>
+    </message>
+    <message>
+        <source>%1が%2を引きました（山札 残り%3枚）</source>
+        <comment>57521</comment>
+        <translation>%1 drew %2, %3 cards left in the deck</translation>
+    </message>
+    <message>
+        <source>%1は出せません</source>
+        <comment>57522</comment>
+        <translation>%1 is not playable</translation>
+    </message>
+    <message>
+        <source>%1が%2を出し、マークを%3にしました</source>
+        <comment>57523</comment>
+        <translation>%1 played %2 and named %3</translation>
+    </message>
+    <message>
+        <source>%1回目が終わりました。得点: %2</source>
+        <comment>57524</comment>
+        <translation>Deal %1 is over. Scores: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2点</source>
+        <comment>57525</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>。</source>
+        <comment>57526</comment>
+        <translation>. </translation>
+    </message>
+    <message>
+        <source>%1回目</source>
+        <comment>57527</comment>
+        <translation>Deal %1</translation>
+    </message>
+    <message>
+        <source>合計</source>
+        <comment>57528</comment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>合計: %1</source>
+        <comment>57529</comment>
+        <translation>Totals: %1</translation>
+    </message>
+    <message>
+        <source>Zelvineのロゴ</source>
+        <comment>57530</comment>
+        <translation>Zelvine logo</translation>
+    </message>
+    <message>
+        <source>%1回目: %2</source>
+        <comment>57531</comment>
+        <translation>Deal %1: %2</translation>
     </message>
     <message>
         <source>これまでの成績をすべて消去しますか？</source>

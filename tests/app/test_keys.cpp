@@ -89,8 +89,8 @@ TEST_F(KeysTest, AWholeDealIsPlayedWithKeysOnly)
     Start(11);
     std::vector<QString> told;
     TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
-        if (kind == QAccessible::DescriptionChanged && about == QAccessible::queryAccessibleInterface(View()))
-            told.push_back(View()->accessibleDescription());
+        if (kind == QAccessible::ObjectShow && about->role() == QAccessible::Notification)
+            told.push_back(about->text(QAccessible::Name));
     });
     QTest::keyClick(View(), Qt::Key_F2);
     ASSERT_TRUE(App().bPlaying);
@@ -116,20 +116,25 @@ TEST_F(KeysTest, AWholeDealIsPlayedWithKeysOnly)
     EXPECT_EQ(App().DealNo, 2u);
     EXPECT_GE(humanMoves, 52 / 4);
     TableAccessible::TapEvents({});
-    // What was told: every move, a suit named right after the card that
-    // named it, and the deal's end.
-    EXPECT_EQ(std::count(told.begin(), told.end(), "1回目が終わりました"), 1);
-    int moves = 0;
-    for (size_t i = 0; i < told.size(); ++i) {
-        if (told[i].contains("を出しました") || told[i].contains("を伏せました"))
-            ++moves;
-        if (told[i].contains("がマークを")) {
-            ASSERT_GT(i, 0u);
-            EXPECT_TRUE(told[i - 1].contains("を出しました")) << told[i - 1].toStdString();
-            EXPECT_EQ(told[i].section("が", 0, 0), told[i - 1].section("が", 0, 0));
+    // What was told: every move once, the human's cards put face down by
+    // name, the turn coming back at each of the human's moves, and the
+    // deal's end with its scores.
+    const QString me = QString::fromStdString(Human().Name);
+    int moves = 0, turns = 0, ends = 0;
+    for (const QString& news : told) {
+        for (const QString& said : news.split("。", Qt::SkipEmptyParts)) {
+            moves += said.endsWith("を出しました") || said.endsWith("を伏せました") || said.contains("を出し、マークを");
+            turns += said == me + "の番";
+            ends += said == "1回目が終わりました";
+            EXPECT_NE(said, me + "がカードを伏せました");
+        }
+        if (news.contains("1回目が終わりました")) {
+            EXPECT_TRUE(news.endsWith(QString("%1 %2点").arg(me).arg(Human().DealScore[0]))) << news.toStdString();
         }
     }
     EXPECT_EQ(moves, kCardCount); // the whole pack is played or put down
+    EXPECT_EQ(turns, humanMoves);
+    EXPECT_EQ(ends, 1);
 }
 
 TEST_F(KeysTest, KeysDoNothingBeforeStartAndOnAComputersTurn)
@@ -196,7 +201,15 @@ TEST_F(KeysTest, AnIllegalUpBeepsAndPlaysNothing)
                 const std::vector<int> hand = HandNumbers();
                 const unsigned move = Doc().MoveNo;
                 const int before = beeps;
+                const QString refused = TableAccessible::CardName(*Human().Hand.At(View()->SelectedIndex()));
+                std::vector<QString> told;
+                TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+                    if (kind == QAccessible::ObjectShow)
+                        told.push_back(about->text(QAccessible::Name));
+                });
                 Key(Qt::Key_Up);
+                TableAccessible::TapEvents({});
+                EXPECT_EQ(told, std::vector<QString>{refused + "は出せません"});
                 EXPECT_EQ(beeps, before + 1);
                 EXPECT_EQ(HandNumbers(), hand);
                 EXPECT_EQ(Doc().MoveNo, move);
@@ -260,7 +273,7 @@ TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
 
     std::vector<std::pair<QAccessible::Event, QString>> seen;
     TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
-        seen.emplace_back(kind, about->text(QAccessible::Name));
+        seen.emplace_back(kind, about == table ? QString("table") : about->text(QAccessible::Name));
     });
     QTest::keyClick(View(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
@@ -274,32 +287,40 @@ TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
             EXPECT_EQ(child->text(QAccessible::Name).endsWith("の番"), child->state().active) << i;
         }
     }
-    EXPECT_TRUE(table->focusChild() && table->focusChild()->role() == QAccessible::ListItem);
+    ASSERT_TRUE(WaitUntil([&] { return table->focusChild() != nullptr; }, 2000));
+    EXPECT_EQ(table->focusChild()->role(), QAccessible::ListItem);
     const std::vector<QString> before = ChildNames(table, QAccessible::ListItem);
     const QString played = TableAccessible::CardName(*Human().Hand.At(View()->SelectedIndex()));
     seen.clear();
     QTest::keyClick(View(), Qt::Key_Down);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
-    // The selection is told once the step that passed the turn has returned.
-    WaitUntil([&] {
-        return std::any_of(seen.begin(), seen.end(), [](const auto& e) { return e.first == QAccessible::Focus; });
-    }, 2000);
+    const auto told = [&](QAccessible::Event kind, const QString& name) {
+        return std::find(seen.begin(), seen.end(), std::make_pair(kind, name)) - seen.begin();
+    };
+    // The turn is told once the step that passed it has returned, after
+    // the reader's focus has gone to the keyboard's card.
+    const QString turn = TableAccessible::ToMove(QString::fromStdString(Human().Name));
+    const auto turnTold = [&] {
+        return std::find_if(seen.begin(), seen.end(), [&](const auto& e) {
+                   return e.first == QAccessible::ObjectShow && e.second.contains(turn);
+               }) - seen.begin();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return turnTold() < static_cast<long>(seen.size()); }, 2000));
     TableAccessible::TapEvents({});
-    // The turn came back to the human: the description says so.
-    EXPECT_TRUE(View()->accessibleDescription().endsWith("の番"));
 
     const std::vector<QString> after = ChildNames(table, QAccessible::ListItem);
     EXPECT_EQ(after, HandNames(Human()));
     EXPECT_NE(after, before);
     EXPECT_EQ(std::count(after.begin(), after.end(), played), 0);
-    // The move was told, the turn passing too, and the hand's change.
-    std::set<QAccessible::Event> kinds;
-    for (const auto& [kind, name] : seen)
-        kinds.insert(kind);
-    EXPECT_TRUE(kinds.count(QAccessible::DescriptionChanged));
-    EXPECT_TRUE(kinds.count(QAccessible::NameChanged));
-    EXPECT_TRUE(kinds.count(QAccessible::ObjectReorder));
-    EXPECT_TRUE(kinds.count(QAccessible::Focus));
+    // The card put down lost the reader's focus to the table before its
+    // item was taken down; the card drawn was made known.
+    const long size = static_cast<long>(seen.size());
+    EXPECT_LT(told(QAccessible::Focus, "table"), told(QAccessible::ObjectDestroyed, played));
+    EXPECT_LT(told(QAccessible::ObjectDestroyed, played), size);
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& e) { return e.first == QAccessible::ObjectCreated; }));
+    const QString focused = table->focusChild()->text(QAccessible::Name);
+    EXPECT_LT(told(QAccessible::Focus, focused), turnTold());
+    EXPECT_TRUE(seen[static_cast<size_t>(turnTold())].second.endsWith(focused + "、" + table->focusChild()->text(QAccessible::Description)));
     EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const auto& e) {
         return e.first == QAccessible::NameChanged && e.second.startsWith("場札 ");
     })) << "no card played face up by a computer was told";
@@ -331,6 +352,11 @@ TEST_F(KeysInEnglish, TheTableAndTheDialogsAreReadInEnglish)
     EXPECT_EQ(table->text(QAccessible::Name), "Table");
     EXPECT_EQ(ChildNames(table, QAccessible::StaticText),
               (std::vector<QString>{"Centre pile empty", "No suit in play", "Deck: 32 cards"}));
+    std::vector<QString> news;
+    TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {
+        if (kind == QAccessible::ObjectShow)
+            news.push_back(about->text(QAccessible::Name));
+    });
     QTest::keyClick(View(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     const QString you = QString::fromStdString(Human().Name);
@@ -348,7 +374,10 @@ TEST_F(KeysInEnglish, TheTableAndTheDialogsAreReadInEnglish)
         }
     }
     EXPECT_TRUE(sawHuman);
-    EXPECT_EQ(View()->accessibleDescription(), "Turn: " + you);
+    EXPECT_TRUE(WaitUntil([&] {
+        return std::any_of(news.begin(), news.end(), [&](const QString& n) { return n.contains("Turn: " + you + ". "); });
+    }, 2000));
+    TableAccessible::TapEvents({});
 
     CSuitDlg suits;
     const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};

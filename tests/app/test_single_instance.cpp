@@ -6,8 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLocalServer>
@@ -206,15 +204,8 @@ TEST_F(SingleInstanceTest, ALockLeftByAKilledCopyIsTakenOver)
     ASSERT_NE(child, -1);
     if (child == 0) {
         CSingleInstance copy(folder);
-        if (copy.Start() == EStart::First) {
-            // Killed once it listens, so that it leaves its socket too.
-            const QDeadlineTimer until(5000);
-            while (!QFile::exists(CSingleInstance::ServerPath(folder)) && !until.hasExpired()) {
-                QCoreApplication::processEvents();
-                QThread::msleep(10);
-            }
+        if (copy.Start() == EStart::First)
             ::kill(::getpid(), SIGKILL);
-        }
         ::_exit(1);
     }
     int status = 0;
@@ -248,8 +239,6 @@ struct Peer : SingleInstanceTest {
         ASSERT_STREQ(Name(first->Start()), "First");
         asked = std::make_unique<QSignalSpy>(first.get(), &CSingleInstance::ShowRequested);
         QObject::connect(&socket, &QLocalSocket::readyRead, [this] { answer += socket.readAll(); });
-        // The first copy listens a little after its start.
-        ASSERT_TRUE(QTest::qWaitFor([this] { return QFile::exists(CSingleInstance::ServerPath(folder)); }, kPatienceMs));
         socket.connectToServer(CSingleInstance::ServerPath(folder));
         ASSERT_TRUE(socket.waitForConnected(kPatienceMs));
     }

@@ -5,6 +5,7 @@
 #include "resources/art/CardImages.h"
 #include "translations/UiLanguage.h"
 
+#include <QAccessible>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST(AboutDlg, VersionIconAndThePlatformLineWithOneAmpersand)
     EXPECT_TRUE(HasLabel(dlg, "(For Windows95 & Windows NT 3.51)"));
     bool iconShown = false;
     for (QLabel* label : dlg.findChildren<QLabel*>())
-        iconShown |= !label->pixmap().isNull();
+        iconShown |= !label->pixmap().isNull() && label->geometry() != dlg.LogoRect();
     EXPECT_TRUE(iconShown);
     QTest::keyClick(&dlg, Qt::Key_Return);
     EXPECT_FALSE(dlg.isVisible());
@@ -77,4 +78,18 @@ TEST(AboutDlg, TheLicenceNoticeFitsBetweenThePlatformLineAndOk)
         EXPECT_TRUE(HasLabel(dlg, c.language == std::string("ja") ? "Ver 1.3J" : "Ver 1.3"));
     }
     UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+}
+
+// A reader finds the logo as an image with a name, where it is shown.
+TEST(AboutDlg, TheLogoIsANamedImage)
+{
+    CAboutDlg dlg;
+    ASSERT_TRUE(ShowActive(dlg));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(&dlg);
+    QAccessibleInterface* logo = box->childAt(dlg.mapToGlobal(dlg.LogoRect().center()).x(),
+                                              dlg.mapToGlobal(dlg.LogoRect().center()).y());
+    ASSERT_NE(logo, nullptr);
+    EXPECT_EQ(logo->role(), QAccessible::Graphic);
+    EXPECT_EQ(logo->text(QAccessible::Name), "Zelvineのロゴ");
+    EXPECT_FALSE(logo->state().invisible);
 }

@@ -1,3 +1,4 @@
+#include "AccessibleTableReading.h"
 #include "DialogTestSupport.h"
 
 #include "dialogs/ScoreDlg.h"
@@ -91,4 +92,36 @@ TEST_F(ScoreDlgTest, OkAndEscapeCloseIt)
             QTest::keyClick(&dlg, Qt::Key_Escape);
         EXPECT_FALSE(dlg.isVisible());
     }
+}
+
+// A reader finds a table: a column a seat that takes part, under its
+// name, a row a finished deal, then the totals; and the texts nowhere else.
+TEST_F(ScoreDlgTest, ReadAsATableOfSeatsByDealWithTheTotalsLast)
+{
+    doc.Seat(0).DealScore = {3, 0, 17};
+    doc.Seat(3).DealScore = {10, 20, 30};
+    doc.Seat(2).bActive = 0;
+    CScoreDlg dlg(doc, 3); // deals 1 and 2 finished
+    const QString a = QString::fromStdString(doc.Seat(0).Name), b = QString::fromStdString(doc.Seat(1).Name),
+                  d = QString::fromStdString(doc.Seat(3).Name);
+    const ReadTable read = ReadAccessibleTable(&dlg);
+    EXPECT_EQ(read.columns, (std::vector<QString>{a, b, d}));
+    EXPECT_EQ(read.rows, (std::vector<QString>{"1回目", "2回目", "合計"}));
+    EXPECT_EQ(read.cells, (std::vector<std::vector<QString>>{{"3", "0", "10"}, {"0", "0", "20"}, {"20", "0", "60"}}));
+    std::vector<int> labels;
+    for (int id = 1001; id <= 1012; ++id)
+        labels.push_back(id);
+    EXPECT_FALSE(LabelsOutsideTheTable(&dlg, labels));
+    // On opening a reader says the last deal and the totals.
+    EXPECT_EQ(dlg.accessibleDescription(),
+              QString("2回目: %1 0点、%2 0点、%3 20点。合計: %1 20点、%2 0点、%3 60点").arg(a, b, d));
+}
+
+TEST_F(ScoreDlgTest, DuringTheFirstDealTheTableHasOnlyTheTotals)
+{
+    CScoreDlg dlg(doc, 1);
+    const ReadTable read = ReadAccessibleTable(&dlg);
+    EXPECT_EQ(read.rows, std::vector<QString>{"合計"});
+    EXPECT_EQ(read.cells, (std::vector<std::vector<QString>>{{"0", "0", "0", "0"}}));
+    EXPECT_TRUE(dlg.accessibleDescription().startsWith("合計: ")) << dlg.accessibleDescription().toStdString();
 }

@@ -1,3 +1,4 @@
+#include "AccessibleTableReading.h"
 #include "dialogs/StatsDlg.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
@@ -96,6 +97,24 @@ TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
     EXPECT_TRUE(dlg.Cleared());
     EXPECT_EQ(dlg.Statistics().Overall().matches, 0u);
     EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
+    EXPECT_EQ(ReadAccessibleTable(&dlg).cells[3], (std::vector<QString>{"-", "-"})); // the reader's table too
+}
+
+// A reader finds the record as a table, the rows and columns headed by
+// the labels that head them on the screen, the values as shown.
+TEST_F(StatsDlgTest, ReadAsATableWithTheRecordsHeadings)
+{
+    CStatsDlg dlg(stats, *doc, 1);
+    const ReadTable read = ReadAccessibleTable(&dlg);
+    EXPECT_EQ(read.columns, (std::vector<QString>{"この卓", "全体"}));
+    EXPECT_EQ(read.rows, (std::vector<QString>{"対戦数", "勝ち", "ディール数", "最高得点", "平均得点", "連勝中", "最長連勝"}));
+    ASSERT_EQ(read.cells.size(), 7u);
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(read.cells[row], (std::vector<QString>{Column(dlg, 1060)[row], Column(dlg, 1070)[row]})) << row;
+    std::vector<int> values;
+    for (int row = 0; row < 7; ++row)
+        values.insert(values.end(), {1060 + row, 1070 + row});
+    EXPECT_FALSE(LabelsOutsideTheTable(&dlg, values));
 }
 
 // The longest table of opponents, three seats at the middle level, is
