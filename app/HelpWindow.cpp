@@ -6,9 +6,13 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 // The pages are compiled into a static library, which the linker would
 // otherwise leave out.
@@ -26,7 +30,9 @@ QString HelpFolder()
 
 } // namespace
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+// A dialog's kind of window, so that the window manager keeps it above the
+// window it belongs to.
+CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Dialog)
 {
     InitHelpPages();
     setWindowTitle(tr("Zelvine ヘルプ"));
@@ -63,12 +69,42 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(m_browser);
 }
 
-void CHelpWindow::ShowPage(const QString& page)
+void CHelpWindow::ShowPage(const QString& page, QWidget* front)
 {
     m_browser->setSource(QUrl(QStringLiteral("qrc") + HelpFolder() + u'/' + page));
+    StayInFrontOf(front ? front->window() : nullptr);
     show();
     raise();
     activateWindow();
+}
+
+// As a transient of the window in front the help stays above it, and a
+// modal dialog there does not block it. The window system hears of a new
+// owner only when the window is shown again.
+void CHelpWindow::StayInFrontOf(QWidget* front)
+{
+    if (front && !m_placed) {
+        // Over the game: the window the dialog in front belongs to.
+        QWidget* game = front;
+        while (game->parentWidget())
+            game = game->parentWidget()->window();
+        layout()->activate(); // the size it will open at
+        const QRect over = game->frameGeometry();
+        const QRect screen = front->screen()->availableGeometry();
+        QRect placed(QPoint(), frameGeometry().size());
+        placed.moveCenter(over.center());
+        placed.moveTop(std::max(placed.top(), screen.top()));
+        placed.moveLeft(std::max(placed.left(), screen.left()));
+        move(placed.topLeft());
+        m_placed = true;
+    }
+    winId();
+    QWindow* owner = front ? front->windowHandle() : nullptr;
+    if (windowHandle()->transientParent() == owner)
+        return;
+    if (isVisible())
+        hide();
+    windowHandle()->setTransientParent(owner);
 }
 
 QString CHelpWindow::CurrentPage() const { return m_browser->source().fileName(); }

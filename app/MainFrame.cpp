@@ -86,7 +86,14 @@ void CMainFrame::PlaceFromSettings()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const CWindowSize size = ReadWindowSize(m_store, area.width(), area.height());
     m_outer = QSize(size.cx, size.cy);
+    m_normalOuter = m_outer;
     PlaceOuter(FrameMargins());
+    m_openedMaximized = size.Maximized;
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &CMainFrame::OnSettled);
+    if (size.Maximized)
+        setWindowState(Qt::WindowMaximized);
 }
 
 // The client area gets what the frame leaves of the outer size and of the
@@ -203,6 +210,23 @@ void CMainFrame::SetDocTitle(const std::string& title)
 void CMainFrame::ToggleToolBar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisibleTo(this)); }
 
+// On the way to and from full screen the window manager may report the
+// window as no longer maximised: the state to go back to is kept here.
+void CMainFrame::ToggleFullScreen()
+{
+    if (isFullScreen()) {
+        setWindowState(m_beforeFullScreen);
+        return;
+    }
+    m_beforeFullScreen = windowState() & Qt::WindowMaximized;
+    setWindowState(m_beforeFullScreen | Qt::WindowFullScreen);
+}
+
+bool CMainFrame::KeepsMaximized() const
+{
+    return (isFullScreen() ? m_beforeFullScreen : windowState()).testFlag(Qt::WindowMaximized);
+}
+
 // A window manager may refuse the activation (a Wayland compositor does
 // without a token from the user's own action); the alert then asks for
 // the user's attention instead.
@@ -219,14 +243,31 @@ void CMainFrame::BringForward()
     QApplication::alert(this);
 }
 
-// A minimised window stores the minimum size: its outer rectangle then is
-// the small stand-in on the task bar.
+// A maximised or full-screen window stores the size it has without, and a
+// minimised one the minimum: its outer rectangle then is the small
+// stand-in on the task bar. Full screen is not kept, maximised is.
 void CMainFrame::StoreLayout()
 {
-    const QSize outer = isMinimized() ? QSize(0, 0) : frameGeometry().size();
-    WriteWindowSize(m_store, outer.width(), outer.height());
+    const QSize outer = isMinimized() ? QSize(0, 0) : NormalOuterSize();
+    WriteWindowSize(m_store, {outer.width(), outer.height(), KeepsMaximized()});
     m_store.WriteText(kBarSection, kBarStateValue, saveState().toBase64().toStdString());
     m_store.WriteInt(kBarSection, kStatusBarValue, statusBar()->isVisibleTo(this) ? 1 : 0);
+}
+
+QSize CMainFrame::NormalOuterSize() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? m_normalOuter : frameGeometry().size();
+}
+
+// Between two states the window manager may report the window as normal
+// at its maximised or full-screen size, so the normal size is taken only
+// once the window has stayed normal for a moment. Until the window has
+// been shown normal under its frame, it is the size read from the store.
+void CMainFrame::OnSettled()
+{
+    PlaceOnceFramed();
+    if (m_framePlaced && windowState() == Qt::WindowNoState)
+        m_normalOuter = frameGeometry().size();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
@@ -242,19 +283,39 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 bool CMainFrame::event(QEvent* event)
 {
     const bool handled = QMainWindow::event(event);
-    // The showing, or the first move or resize after the frame was put
-    // around the window: now the outer size can be met. A window that was
-    // resized or maximised meanwhile keeps what it got.
-    const bool placing = event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize;
-    if (placing && !m_framePlaced && isVisible()) {
-        const QMargins frame = FrameMargins();
-        if (!frame.isNull()) {
-            m_framePlaced = true;
-            if (windowState() == Qt::WindowNoState && size() == m_placedClient)
-                PlaceOuter(frame);
-        }
-    }
-    if (event->type() == QEvent::WindowUnblocked)
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!m_openedMaximized)
+            PlaceOnceFramed();
+        m_settle.start();
+        break;
+    case QEvent::WindowStateChange:
+        m_settle.start();
+        emit StateChanged();
+        break;
+    case QEvent::WindowUnblocked:
         emit Unblocked();
+        break;
+    default:
+        break;
+    }
     return handled;
+}
+
+// The showing, or the first move or resize after the frame was put around
+// the window in its normal state: now the outer size can be met. A window
+// that opens maximised is placed when it is first brought back for good;
+// one that was resized meanwhile keeps what it got.
+void CMainFrame::PlaceOnceFramed()
+{
+    if (m_framePlaced || !isVisible() || windowState() != Qt::WindowNoState)
+        return;
+    const QMargins frame = FrameMargins();
+    if (frame.isNull())
+        return;
+    m_framePlaced = true;
+    if (m_openedMaximized || size() == m_placedClient)
+        PlaceOuter(frame);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMargins>
 #include <QSize>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
 
     void ToggleToolBar();
     void ToggleStatusBar();
+    // Full screen and back to the state before, maximised or not.
+    void ToggleFullScreen();
     // Another start of the game asks for this window: shown, un-minimised,
     // raised and activated, with the window in front of it on top.
     void BringForward();
@@ -50,6 +53,9 @@ signals:
     void Unblocked();
     // The window is closing, after its layout was stored.
     void Closing();
+    // Maximised, full screen, minimised or back, by a command or the
+    // window manager.
+    void StateChanged();
     // The table has been painted for the first time: what the first
     // picture does not show is done after it.
     void Painted();
@@ -62,6 +68,11 @@ protected:
 private:
     void PlaceFromSettings();
     void PlaceOuter(const QMargins& frame);
+    void PlaceOnceFramed();
+    QSize NormalOuterSize() const;
+    void OnSettled();
+    // Maximised, or full screen from maximised.
+    bool KeepsMaximized() const;
     QMargins FrameMargins() const;
     void CreateToolBar(ToolIcons::StripSource strip);
     void CreateStatusBar();
@@ -74,10 +85,17 @@ private:
     QToolBar* m_toolBar = nullptr;
     QLabel* m_panes[3] = {};
     int m_avgCharWidth;
-    // The whole window's size, frame included, as read from the store.
+    // The whole window's size when neither maximised nor full screen, frame
+    // included, as read from the store.
     QSize m_outer;
     QSize m_placedClient;
     bool m_framePlaced = false;
+    bool m_openedMaximized = false;
+    Qt::WindowStates m_beforeFullScreen;
+    // The outer size it has when neither maximised nor full screen.
+    QSize m_normalOuter;
+    QTimer m_settle; // the window manager has stopped changing the window
+    static constexpr int kSettleMs = 250;
     bool m_layoutStored = false;
 };
 

@@ -104,6 +104,7 @@ bool CZelProgram::InitInstance()
     connect(m_frame.get(), &CMainFrame::Unblocked, this, &CZelProgram::AfterEvent);
     connect(m_frame.get(), &CMainFrame::Unblocked, m_view, &CZelView::TakeFocus);
     connect(m_frame.get(), &CMainFrame::Closing, this, &CZelProgram::OnFrameClosed);
+    connect(m_frame.get(), &CMainFrame::StateChanged, this, &CZelProgram::UpdateCommandStates);
     QApplication::instance()->installEventFilter(this);
     m_signals = std::make_unique<CEndSignals>();
     // Queued: the end takes the notifier down, which must not happen while it reports.
@@ -357,6 +358,7 @@ void CZelProgram::UpdateCommandStates()
     set(ID_VIEW_HINT, true, m_app.Opt.Advise != 0);
     set(ID_VIEW_TOOLBAR, true, m_frame->ToolBar()->isVisibleTo(m_frame.get()));
     set(ID_VIEW_STATUS_BAR, true, m_frame->statusBar()->isVisibleTo(m_frame.get()));
+    set(ID_VIEW_FULL_SCREEN, true, m_frame->isFullScreen());
 }
 
 // Each command has exactly one handler; they are grouped by the object
@@ -404,6 +406,9 @@ void CZelProgram::OnCommand(int id)
         break;
     case ID_VIEW_STATUS_BAR:
         m_frame->ToggleStatusBar();
+        break;
+    case ID_VIEW_FULL_SCREEN:
+        m_frame->ToggleFullScreen();
         break;
     case ID_HELP_INDEX:
     case ID_HELP:
@@ -481,7 +486,8 @@ void CZelProgram::ShowHelp(const QString& page)
 {
     if (!m_help)
         m_help = std::make_unique<CHelpWindow>(nullptr);
-    m_help->ShowPage(page);
+    QWidget* modal = QApplication::activeModalWidget();
+    m_help->ShowPage(page, modal ? modal : m_frame.get());
 }
 
 // On OK the seats take the new values and a new match begins; a match under

@@ -1,5 +1,6 @@
 # The application, its main window and the table view, then the program.
 add_library(zelwindow STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/CustomBackFile.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/DataFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/EndSignals.cpp
@@ -15,6 +16,8 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelApp.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ZelProgram.cpp
   ${PROJECT_SOURCE_DIR}/resources/help.qrc)
+set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/CommandLine.cpp PROPERTIES
+                            COMPILE_DEFINITIONS ZELVINE_VERSION="${PROJECT_VERSION}")
 target_link_libraries(zelwindow PUBLIC zelengine zelmaster zelstatus zelmenu zelsettings zelinstance zeltable zeldialogs zelart zeli18n Qt6::Widgets)
 
 add_executable(zelvine ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)

@@ -201,7 +201,7 @@ QString TableDescription(const CZelDoc& doc)
         const CPlayer& seat = doc.Seat(i);
         seats << Text(SeatLabel(i)) + u' ' + (seat.bActive ? LevelName(seat.Skill) : Text(LoadString(IDS_SITS_OUT)));
     }
-    return seats.join(QStringLiteral("・"));
+    return seats.join(Text(LoadString(IDS_STATS_SEAT_SEPARATOR)));
 }
 
 CStatsDlg::CStatsDlg(CStatistics stats, const CZelDoc& doc, unsigned dealNo, QWidget* parent)

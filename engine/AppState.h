@@ -41,6 +41,9 @@ inline constexpr CIntOption BkGndColor{IDS_SEC_VIEW, IDS_VAL_BKGNDCOLOR, 0x00FFF
 // The main window's outer size; the screen is the upper limit.
 inline constexpr CIntOption WndWidth{IDS_SEC_VIEW, IDS_VAL_WNDWIDTH, 954, 636};
 inline constexpr CIntOption WndHeight{IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, 720, 480};
+// Whether the window was maximised at its close; the size above stays the
+// one it has when not.
+inline constexpr CIntOption bMaximized{IDS_SEC_VIEW, IDS_VAL_MAXIMIZED, 0};
 } // namespace Option
 
 // The options the application object keeps while the program runs, under
@@ -63,13 +66,15 @@ void ReadOptions(CSettingsStore& store, CSettingsRecord& rec, uint32_t systemWin
 // Writes every option back, in range, as held in memory.
 void WriteOptions(CSettingsStore& store, const CSettingsRecord& rec);
 
-// The main window's outer size as stored, brought into range for a screen.
+// The main window's outer size as stored, brought into range for a screen,
+// and whether it opens maximised.
 struct CWindowSize {
     int cx = Option::WndWidth.Default;
     int cy = Option::WndHeight.Default;
+    bool Maximized = Option::bMaximized.Default != 0;
 };
 CWindowSize ReadWindowSize(CSettingsStore& store, int screenWidth, int screenHeight);
-void WriteWindowSize(CSettingsStore& store, int cx, int cy);
+void WriteWindowSize(CSettingsStore& store, const CWindowSize& size);
 
 constexpr int kMinWindowWidth = Option::WndWidth.Min;
 constexpr int kMinWindowHeight = Option::WndHeight.Min;

@@ -118,12 +118,14 @@ CWindowSize ReadWindowSize(CSettingsStore& store, int screenWidth, int screenHei
     CWindowSize size;
     size.cx = std::min(Read(store, Option::WndWidth), screenWidth);
     size.cy = std::min(Read(store, Option::WndHeight), screenHeight);
+    size.Maximized = Read(store, Option::bMaximized) != 0;
     return size;
 }
 
 // A window closed while minimised or very small stores the smallest size.
-void WriteWindowSize(CSettingsStore& store, int cx, int cy)
+void WriteWindowSize(CSettingsStore& store, const CWindowSize& size)
 {
-    Write(store, Option::WndWidth, Option::WndWidth.Limit(cx));
-    Write(store, Option::WndHeight, Option::WndHeight.Limit(cy));
+    Write(store, Option::WndWidth, Option::WndWidth.Limit(size.cx));
+    Write(store, Option::WndHeight, Option::WndHeight.Limit(size.cy));
+    Write(store, Option::bMaximized, size.Maximized ? 1 : 0);
 }

@@ -8,6 +8,18 @@ namespace {
 // "Skill" + 4 gives "Skill4".
 std::string SeatKey(int stemId, int seatNo) { return StringTable::Name(stemId) + std::to_string(seatNo); }
 
+// The game stores a seat's default name in the language in use. A stored
+// name that is this seat's default in any language the game speaks reads
+// as the default in the language in use now; every other name, another
+// seat's default included, is kept as the player typed it. (A player who
+// types the other language's default for the same seat sees it as this
+// language's default: the store cannot tell the two apart.)
+std::string StoredName(int seat, const std::string& stored)
+{
+    const int id = IDS_DEFAULT_NAME0 + seat;
+    return StringTable::IsTextInAnyLanguage(id, stored) ? LoadString(id) : stored;
+}
+
 } // namespace
 
 void CZelDoc::CreateSeats()
@@ -20,7 +32,7 @@ void CZelDoc::CreateSeats()
         seat.Skill = skill <= kMasterSkill ? static_cast<int>(skill) : kExpertSkill;
         seat.bActive = m_store.ReadInt(section, SeatKey(IDS_VAL_ACTIVE, n), 1) != 0 ? 1 : 0;
         seat.bComputer = i < kHumanSeat ? 1 : 0;
-        seat.Name = m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i));
+        seat.Name = StoredName(i, m_store.ReadText(section, SeatKey(IDS_VAL_PLAYER, n), LoadString(IDS_DEFAULT_NAME0 + i)));
         seat.SeatNo = n;
     }
     ClearScores();

@@ -33,6 +33,9 @@ enum StringId {
     IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
     IDS_STATS_OPPONENTS = 61727,
     IDS_STATS_RUNNING = 61728,
+    IDS_STATS_SEAT_SEPARATOR = 61744, // between the seats of a table of opponents
+    IDS_CMDLINE_ABOUT = 61740, // the first line of --help
+    IDS_CMDLINE_EXTRA = 61741, // an argument the game does not take: %1
 
     // What assistive technology reads of the table and the dialogs.
     IDS_SUIT_NAME0 = 57480,   // 57480 to 57483: クラブ, ダイヤ, ハート, スペード
@@ -42,8 +45,9 @@ enum StringId {
     IDS_CENTRE_EMPTY = 57487,
     IDS_SUIT_IN_PLAY = 57488, // "マーク %1"
     IDS_NO_SUIT = 57489,
-    IDS_DECK_COUNT = 57490,   // "山札 %1枚"
-    IDS_SEAT_COUNTS = 57491,  // "手札 %1枚、伏せ札 %2枚"
+    IDS_DECK_COUNT = 57490,   // "山札 %n枚"
+    IDS_HAND_COUNT = 57491,   // "手札 %n枚"
+    IDS_OWN_PILE_COUNT = 61743, // "伏せ札 %n枚"
     IDS_LEGAL = 57492,
     IDS_ILLEGAL = 57493,
     IDS_HINT_PLAY = 57494,
@@ -90,6 +94,7 @@ enum StringId {
     IDS_VAL_ACTIVE = 57419,
     IDS_VAL_LEAD = 57420,
     IDS_VAL_TRUMPJ = 57421,
+    IDS_VAL_MAXIMIZED = 61742,
 };
 
 // --- Commands ---------------------------------------------------------------
@@ -108,6 +113,7 @@ enum CommandId {
     ID_VIEW_ANIMATION = 32777,
     ID_VIEW_SORT = 32778,
     ID_VIEW_HINT = 32779,
+    ID_VIEW_FULL_SCREEN = 32780,
     ID_EDIT_PASTE = 57637,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,

@@ -1,5 +1,6 @@
 #include "resources/StringTable.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -25,6 +26,33 @@ std::map<int, std::string>& Shown()
 {
     static std::map<int, std::string> shown = Table();
     return shown;
+}
+
+// Every marker in text replaced by arg.
+std::string ReplaceMarker(const std::string& text, std::string_view marker, const std::string& arg)
+{
+    std::string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, marker.size(), marker) == 0) {
+            out += arg;
+            i += marker.size() - 1;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+Translator& InUse()
+{
+    static Translator translator;
+    return translator;
+}
+
+Variants& OtherLanguages()
+{
+    static Variants variants;
+    return variants;
 }
 
 const std::string& Lookup(const std::map<int, std::string>& table, int id)
@@ -107,12 +135,34 @@ const std::string& Load(int id) { return Lookup(Shown(), id); }
 
 const std::string& Name(int id) { return Lookup(Table(), id); }
 
+std::string LoadCount(int id, int n)
+{
+    const std::string& source = Name(id);
+    return ReplaceMarker(InUse() ? InUse()(id, source, n) : source, "%n", std::to_string(n));
+}
+
 void SetTranslator(Translator translator)
 {
+    InUse() = std::move(translator);
     for (auto& [id, text] : Shown()) {
         const std::string& source = Lookup(Table(), id);
-        text = translator ? translator(id, source) : source;
+        text = InUse() ? InUse()(id, source, -1) : source;
     }
+}
+
+void SetVariants(Variants variants) { OtherLanguages() = std::move(variants); }
+
+bool IsTextInAnyLanguage(int id, const std::string& text)
+{
+    if (!Has(id))
+        return false;
+    const std::string& source = Name(id);
+    if (text == source || text == Load(id))
+        return true;
+    if (!OtherLanguages())
+        return false;
+    const std::vector<std::string> variants = OtherLanguages()(id, source);
+    return std::find(variants.begin(), variants.end(), text) != variants.end();
 }
 
 bool Has(int id) { return Table().count(id) != 0; }
@@ -130,18 +180,6 @@ std::string TipPart(int id)
     return nl == std::string::npos ? std::string{} : text.substr(nl + 1);
 }
 
-std::string FormatMessage(const std::string& text, const std::string& arg)
-{
-    std::string out;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "%1") == 0) {
-            out += arg;
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
+std::string FormatMessage(const std::string& text, const std::string& arg) { return ReplaceMarker(text, "%1", arg); }
 
 } // namespace StringTable

@@ -20,14 +20,29 @@ const std::string& Load(int id);
 // and application keys, which must read the same in every language.
 const std::string& Name(int id);
 
+// A text with a count, "%n" in it replaced by n ("山札 %n枚"), in the
+// user's language, where its form may follow the count ("1 card",
+// "2 cards").
+std::string LoadCount(int id, int n);
+
 // Gives a table text in the user's language: the text shown for id, given
-// the table's own text; returning that text unchanged keeps it.
-using Translator = std::function<std::string(int id, const std::string& text)>;
+// the table's own text and, for a text with a count, the count (else -1);
+// returning that text unchanged keeps it.
+using Translator = std::function<std::string(int id, const std::string& text, int n)>;
 
 // Makes Load answer through translator from now on; an empty one brings
 // the table's own texts back. References Load handed out stay valid and
 // show the new text.
 void SetTranslator(Translator translator);
+
+// Gives a table text in every language the program speaks besides its own,
+// in use or not, given the table's own text.
+using Variants = std::function<std::vector<std::string>(int id, const std::string& text)>;
+void SetVariants(Variants variants);
+
+// Whether text is the text with this id in any language the program
+// speaks: the table's own, or one of the variants.
+bool IsTextInAnyLanguage(int id, const std::string& text);
 
 // A line of a table that is not an entry, or an id given a second time,
 // with the number of its line (from 1).

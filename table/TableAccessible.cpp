@@ -19,6 +19,7 @@
 namespace {
 
 QString Text(int id) { return QString::fromStdString(LoadString(id)); }
+QString Count(int id, int n) { return QString::fromStdString(StringTable::LoadCount(id, n)); }
 
 // The court cards and the ace in words; the others by their number.
 QString RankName(int rank)
@@ -298,7 +299,8 @@ QString CTableItem::SeatText(bool name) const
     const CZelDoc& doc = *m_table.Doc();
     const CPlayer& seat = doc.Seat(m_key.second);
     if (!name)
-        return Text(IDS_SEAT_COUNTS).arg(seat.Hand.GetCount()).arg(seat.OwnPile.GetCount());
+        return Count(IDS_HAND_COUNT, seat.Hand.GetCount()) + Text(IDS_LIST_SEPARATOR)
+               + Count(IDS_OWN_PILE_COUNT, seat.OwnPile.GetCount());
     const QString who = TableAccessible::SeatName(doc, m_key.second);
     return IsTurnOf(doc, m_key.second) ? TableAccessible::ToMove(who) : who;
 }
@@ -321,7 +323,7 @@ QString CTableItem::text(QAccessible::Text t) const
         if (!name)
             return {};
         return doc.CurSuit == SUIT_NONE ? Text(IDS_NO_SUIT) : Text(IDS_SUIT_IN_PLAY).arg(TableAccessible::SuitName(doc.CurSuit));
-    case Kind::Deck: return name ? Text(IDS_DECK_COUNT).arg(doc.Deck.GetCount()) : QString();
+    case Kind::Deck: return name ? Count(IDS_DECK_COUNT, doc.Deck.GetCount()) : QString();
     }
     return {};
 }

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -49,10 +51,32 @@ void RemoveCatalogues()
     g_translators.clear();
 }
 
-std::string TranslateTableText(int id, const std::string& text)
+// The program's catalogue of each language it carries, loaded when first
+// asked for, whichever language is in use.
+std::vector<std::string> TableTextInEveryTranslation(int id, const std::string& text)
+{
+    static std::map<QString, std::unique_ptr<QTranslator>> catalogues;
+    static const QStringList languages = UiLanguage::Translated();
+    const QByteArray key = QByteArray::number(id);
+    std::vector<std::string> texts;
+    for (const QString& language : languages) {
+        std::unique_ptr<QTranslator>& catalogue = catalogues[language];
+        if (!catalogue) {
+            catalogue = std::make_unique<QTranslator>();
+            if (!catalogue->load(kProgramCatalogue + u'_' + language, kTranslationDir))
+                continue;
+        }
+        if (const QString translated = catalogue->translate("strings", text.c_str(), key.constData());
+            !translated.isEmpty())
+            texts.push_back(translated.toStdString());
+    }
+    return texts;
+}
+
+std::string TranslateTableText(int id, const std::string& text, int n)
 {
     const QByteArray key = QByteArray::number(id);
-    return QCoreApplication::translate("strings", text.c_str(), key.constData()).toStdString();
+    return QCoreApplication::translate("strings", text.c_str(), key.constData(), n).toStdString();
 }
 
 } // namespace
@@ -61,10 +85,12 @@ namespace UiLanguage {
 
 QString Choose(const QStringList& uiLanguages, const QStringList& translated)
 {
-    if (uiLanguages.isEmpty())
-        return kNative;
-    const QString first = LanguageCode(uiLanguages.first());
-    return translated.contains(first) ? first : QString(kNative);
+    for (const QString& uiLanguage : uiLanguages) {
+        const QString code = LanguageCode(uiLanguage);
+        if (code == QLatin1String(kNative) || translated.contains(code))
+            return code;
+    }
+    return kNative;
 }
 
 QStringList Translated()
@@ -93,6 +119,7 @@ void Use(QCoreApplication& app, const QString& language)
         InstallCatalogue(app, kProgramCatalogue + u'_' + language, kTranslationDir);
     InstallCatalogue(app, kQtCatalogue + u'_' + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     StringTable::SetTranslator(language != kNative ? StringTable::Translator(TranslateTableText) : nullptr);
+    StringTable::SetVariants(TableTextInEveryTranslation);
 }
 
 QString Current() { return g_language; }

@@ -5,9 +5,9 @@
 
 class QCoreApplication;
 
-// The language the program speaks. Japanese is the program's own language;
-// another one is spoken only when it is the user's first UI language and
-// the program carries a translation into it.
+// The language the program speaks: the first of the user's UI languages
+// that the program has, its own Japanese or one it carries a translation
+// into; Japanese when it has none of them.
 namespace UiLanguage {
 
 // The program's own language, which needs no translation.

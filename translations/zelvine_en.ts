@@ -31,7 +31,7 @@
     <message>
         <source>自分</source>
         <comment>57363</comment>
-        <translation>You</translation>
+        <translation>Me</translation>
     </message>
     <message>
         <source>あや</source>
@@ -145,15 +145,21 @@ Play again?</translation>
         <comment>57489</comment>
         <translation>No suit in play</translation>
     </message>
-    <message>
-        <source>山札 %1枚</source>
+    <message numerus="yes">
+        <source>山札 %n枚</source>
         <comment>57490</comment>
-        <translation>Deck: %1 cards</translation>
+        <translation>
+            <numerusform>Deck: %n card</numerusform>
+            <numerusform>Deck: %n cards</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>手札 %1枚、伏せ札 %2枚</source>
+    <message numerus="yes">
+        <source>手札 %n枚</source>
         <comment>57491</comment>
-        <translation>Hand: %1 cards, own pile: %2 cards</translation>
+        <translation>
+            <numerusform>Hand: %n card</numerusform>
+            <numerusform>Hand: %n cards</numerusform>
+        </translation>
     </message>
     <message>
         <source>出せる</source>
@@ -523,6 +529,36 @@ Show/hide toolbar</translation>
         <translation>Show or hide the status bar
 Show/hide status bar</translation>
     </message>
+    <message>
+        <source>一人で三人までのコンピューターと対戦するカードゲームです。</source>
+        <comment>61740</comment>
+        <translation>A card game for one player against up to three computer players.</translation>
+    </message>
+    <message>
+        <source>この引数は使えません: %1</source>
+        <comment>61741</comment>
+        <translation>This argument is not taken: %1</translation>
+    </message>
+    <message>
+        <source>ウィンドウを画面全体に表示/元に戻す
+全画面表示</source>
+        <comment>32780</comment>
+        <translation>Fill the screen with the window, or bring it back
+Full screen</translation>
+    </message>
+    <message numerus="yes">
+        <source>伏せ札 %n枚</source>
+        <comment>61743</comment>
+        <translation>
+            <numerusform>own pile: %n card</numerusform>
+            <numerusform>own pile: %n cards</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>・</source>
+        <comment>61744</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -636,6 +672,11 @@ Show/hide status bar</translation>
         <comment>57664</comment>
         <translation>&amp;About Zelvine...</translation>
     </message>
+    <message>
+        <source>全画面表示(&amp;F)</source>
+        <comment>32780</comment>
+        <translation>&amp;Full Screen</translation>
+    </message>
 </context>
 <context>
     <name>dialog201</name>
@@ -658,6 +699,11 @@ Show/hide status bar</translation>
         <source>OK</source>
         <comment>1</comment>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>このプログラムはフリーソフトウェアです。GNU 一般公衆利用許諾書（GPL）第3版またはそれ以降の版の条件の下で再配布や改変ができます。このプログラムはまったくの無保証です。</source>
+        <comment>1026</comment>
+        <translation>This program is free software: you may share and change it under the GNU General Public License, version 3 or later. It comes with ABSOLUTELY NO WARRANTY.</translation>
     </message>
 </context>
 <context>
@@ -696,24 +742,24 @@ Show/hide status bar</translation>
         <translation>Computer's &amp;skill</translation>
     </message>
     <message>
-        <source>入門</source>
+        <source>入門(&amp;B)</source>
         <comment>1002</comment>
-        <translation>Beginner</translation>
+        <translation>&amp;Beginner</translation>
     </message>
     <message>
-        <source>中級</source>
+        <source>中級(&amp;I)</source>
         <comment>1003</comment>
-        <translation>Intermediate</translation>
+        <translation>&amp;Intermediate</translation>
     </message>
     <message>
-        <source>名人</source>
+        <source>名人(&amp;E)</source>
         <comment>1004</comment>
-        <translation>Expert</translation>
+        <translation>&amp;Expert</translation>
     </message>
     <message>
-        <source>達人</source>
+        <source>達人(&amp;M)</source>
         <comment>1007</comment>
-        <translation>Master</translation>
+        <translation>&amp;Master</translation>
     </message>
 </context>
 <context>
@@ -724,24 +770,24 @@ Show/hide status bar</translation>
         <translation>Lead</translation>
     </message>
     <message>
-        <source>前回の敗者が次回にリードする</source>
+        <source>前回の敗者が次回にリードする(&amp;L)</source>
         <comment>1009</comment>
-        <translation>The last deal's loser leads</translation>
+        <translation>The last deal's &amp;loser leads</translation>
     </message>
     <message>
-        <source>前回の勝者が次回にリードする</source>
+        <source>前回の勝者が次回にリードする(&amp;W)</source>
         <comment>1010</comment>
-        <translation>The last deal's winner leads</translation>
+        <translation>The last deal's &amp;winner leads</translation>
     </message>
     <message>
-        <source>交替でリードする</source>
+        <source>交替でリードする(&amp;T)</source>
         <comment>1012</comment>
-        <translation>Players lead in turn</translation>
+        <translation>Players lead in &amp;turn</translation>
     </message>
     <message>
-        <source>ランダムにリードする</source>
+        <source>ランダムにリードする(&amp;R)</source>
         <comment>1014</comment>
-        <translation>A random player leads</translation>
+        <translation>A &amp;random player leads</translation>
     </message>
 </context>
 <context>
@@ -752,9 +798,9 @@ Show/hide status bar</translation>
         <translation>Trump</translation>
     </message>
     <message>
-        <source>「J」を切り札とする</source>
+        <source>「J」を切り札とする(&amp;J)</source>
         <comment>1018</comment>
-        <translation>The J is a trump</translation>
+        <translation>The &amp;J is a trump</translation>
     </message>
 </context>
 <context>

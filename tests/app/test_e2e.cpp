@@ -18,6 +18,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -372,3 +373,48 @@ TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
 
 INSTANTIATE_TEST_SUITE_P(Languages, EndToEnd, ::testing::ValuesIn(kLanguages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A window closed maximised opens maximised; F11 fills the screen and
+// brings the window back, and Ctrl+Q ends the game, which keeps the normal
+// size beside the maximised state.
+TEST_F(EndToEndUnderAWindowManager, OpensMaximisedTogglesFullScreenWithF11AndEndsWithCtrlQ)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettings("[View]\nWndWidth=800\nWndHeight=500\nbMaximized=1\n"));
+    QProcess game;
+    game.setProcessEnvironment(GameEnvironment({{"LANG", "C"}}));
+    game.start(ZELVINE_BINARY, {});
+    ASSERT_TRUE(game.waitForStarted());
+    const std::optional<QString> window = WaitForGameWindow(game);
+    ASSERT_TRUE(window);
+    const auto states = [&] { return display.Run("xprop", {"-id", *window, "_NET_WM_STATE"}); };
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 5000)
+            QThread::msleep(50);
+        return done();
+    };
+    const auto maximised = [&] {
+        return states().contains("_NET_WM_STATE_MAXIMIZED_VERT") && states().contains("_NET_WM_STATE_MAXIMIZED_HORZ")
+               && Geometry(*window).marginsAdded(FrameExtents(*window)) == QRect(0, 0, 1024, 600);
+    };
+    EXPECT_TRUE(waitFor(maximised)) << states().toStdString();
+
+    ClickAt(Geometry(*window).topLeft() + QPoint(300, 200), 1);
+    Tool({"key", "F11"});
+    EXPECT_TRUE(waitFor([&] {
+        return states().contains("_NET_WM_STATE_FULLSCREEN") && Geometry(*window) == QRect(0, 0, 1024, 600);
+    })) << states().toStdString();
+    Tool({"key", "F11"});
+    EXPECT_TRUE(waitFor([&] { return !states().contains("_NET_WM_STATE_FULLSCREEN") && maximised(); }))
+        << states().toStdString();
+
+    Tool({"key", "ctrl+q"});
+    ASSERT_TRUE(game.waitForFinished(10000)) << "Ctrl+Q did not end the game";
+    EXPECT_EQ(game.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(game.exitCode(), 0);
+    QSettings stored(SettingsPath(), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("View/WndWidth").toInt(), 800);
+    EXPECT_EQ(stored.value("View/WndHeight").toInt(), 500);
+    EXPECT_EQ(stored.value("View/bMaximized").toInt(), 1);
+}

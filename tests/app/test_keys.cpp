@@ -265,6 +265,11 @@ TEST_F(KeysTest, TheTableListsTheHandByNameAndChangesWithAMove)
     const std::vector<QString> texts = ChildNames(table, QAccessible::StaticText);
     EXPECT_EQ(texts, (std::vector<QString>{"場札なし", "マークなし", "山札 32枚"}))
         << texts.size();
+    for (int i = 0; i < table->childCount(); ++i) {
+        if (QAccessibleInterface* seat = table->child(i); seat->role() == QAccessible::Grouping) {
+            EXPECT_EQ(seat->text(QAccessible::Description), "手札 5枚、伏せ札 0枚") << i;
+        }
+    }
 
     std::vector<std::pair<QAccessible::Event, QString>> seen;
     TableAccessible::TapEvents([&](QAccessible::Event kind, QAccessibleInterface* about) {

@@ -25,7 +25,7 @@ const ItemCase kItems[] = {
     {ID_GAME_RULES, "ゲーム(&G)", "ルール(&R)...", "ルールの設定", "ﾙｰﾙ", {}},
     {ID_GAME_SCORE, "ゲーム(&G)", "得点(&C)...\tF9", "得点一覧表の表示", "得点", {"F9"}},
     {ID_GAME_STATS, "ゲーム(&G)", "成績(&T)...", "これまでの成績の表示", "成績", {}},
-    {ID_APP_EXIT, "ゲーム(&G)", "ゲームの終了(&X)", "ゲームを終了", "終了", {}},
+    {ID_APP_EXIT, "ゲーム(&G)", "ゲームの終了(&X)\tCtrl+Q", "ゲームを終了", "終了", {"Ctrl+Q"}},
     {ID_BACK_SELECT, "表示(&V)/カード裏模様(&D)", "選択(&S)...", "カード裏模様を選択", "", {}},
     {ID_EDIT_PASTE, "表示(&V)/カード裏模様(&D)", "貼り付け(&P)\tCtrl+V", "ｸﾘｯﾌﾟﾎﾞｰﾄﾞの内容を貼り付け", "貼り付け",
      {"Ctrl+V", "Shift+Ins"}},
@@ -35,6 +35,7 @@ const ItemCase kItems[] = {
     {ID_VIEW_HINT, "表示(&V)", "ヒント(&V)", "アドバイザーによるヒントの表示/非表示", "ﾋﾝﾄの表示/非表示", {}},
     {ID_VIEW_TOOLBAR, "表示(&V)", "ツールバー(&T)", "ツールバーの表示/非表示", "ﾂｰﾙﾊﾞｰの表示/非表示", {}},
     {ID_VIEW_STATUS_BAR, "表示(&V)", "ステータスバー(&S)", "ステータスバーの表示/非表示", "ｽﾃｰﾀｽﾊﾞｰの表示/非表示", {}},
+    {ID_VIEW_FULL_SCREEN, "表示(&V)", "全画面表示(&F)\tF11", "ウィンドウを画面全体に表示/元に戻す", "全画面表示", {"F11"}},
     {ID_HELP_INDEX, "ヘルプ(&H)", "目次(&I)", "ﾍﾙﾌﾟ ﾄﾋﾟｯｸの一覧", "ﾍﾙﾌﾟ目次 ", {}},
     {ID_HELP_USING, "ヘルプ(&H)", "ヘルプの使い方(&U)", "ﾍﾙﾌﾟの使い方を表示", "ﾍﾙﾌﾟ", {}},
     {ID_APP_ABOUT, "ヘルプ(&H)", "バージョン情報 (&A)...", "ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝそして著作権を表示", "ﾊﾞｰｼﾞｮﾝ情報", {}},
@@ -133,19 +134,20 @@ TEST_F(MenuBarTest, PopupsAndSeparatorsInOrder)
     EXPECT_EQ(Entries(*FindMenu(bar, "ゲーム(&G)")),
               (std::vector<std::string>{"32768", "-", "32769", "32770", "32771", "32772", "32773", "-", "57665"}));
     EXPECT_EQ(Entries(*FindMenu(bar, "表示(&V)")),
-              (std::vector<std::string>{">カード裏模様(&D)", "32776", "32777", "32778", "32779", "-", "59392", "59393"}));
+              (std::vector<std::string>{">カード裏模様(&D)", "32776", "32777", "32778", "32779", "-", "59392", "59393", "32780"}));
     EXPECT_EQ(Entries(*FindMenu(bar, "ヘルプ(&H)")), (std::vector<std::string>{"57666", "57668", "-", "57664"}));
 }
 
-TEST(MenuResource, KeyTableHasExactlyTheFourKeys)
+TEST(MenuResource, KeyTableHasExactlyTheSixKeys)
 {
     const auto& keys = MenuResource128().keys;
-    ASSERT_EQ(keys.size(), 4u);
+    ASSERT_EQ(keys.size(), 6u);
     const std::pair<Qt::Key, Qt::KeyboardModifiers> expected[] = {
         {Qt::Key_F2, Qt::NoModifier}, {Qt::Key_F9, Qt::NoModifier},
-        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier}};
-    const int ids[] = {ID_GAME_START, ID_GAME_SCORE, ID_EDIT_PASTE, ID_EDIT_PASTE};
-    for (size_t i = 0; i < 4; ++i) {
+        {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_Insert, Qt::ShiftModifier},
+        {Qt::Key_F11, Qt::NoModifier}, {Qt::Key_Q, Qt::ControlModifier}};
+    const int ids[] = {ID_GAME_START, ID_GAME_SCORE, ID_EDIT_PASTE, ID_EDIT_PASTE, ID_VIEW_FULL_SCREEN, ID_APP_EXIT};
+    for (size_t i = 0; i < 6; ++i) {
         const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(keys[i].key), QKeySequence::PortableText);
         ASSERT_EQ(seq.count(), 1) << keys[i].key;
         EXPECT_EQ(seq[0].key(), expected[i].first) << keys[i].key;

@@ -7,6 +7,9 @@
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/SettingsStore.h"
+#include "engine/ZelDoc.h"
+#include "tests/support/FakeGame.h"
+#include "resources/ResourceIds.h"
 #include "app/StatusTexts.h"
 #include "resources/StringTable.h"
 #include "translations/UiLanguage.h"
@@ -23,6 +26,7 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -33,6 +37,7 @@ const std::set<int> kSettingsNames = {
     IDS_VAL_CUSTOMCOLOR, IDS_VAL_ANIMATIONSPEED, IDS_VAL_THINKINGTIME, IDS_VAL_SORT,
     IDS_VAL_WNDWIDTH,    IDS_VAL_WNDHEIGHT,     IDS_VAL_ADVISE,        IDS_VAL_PLAYER,
     IDS_VAL_SKILL,       IDS_VAL_ACTIVE,        IDS_VAL_LEAD,          IDS_VAL_TRUMPJ,
+    IDS_VAL_MAXIMIZED,
 };
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
@@ -71,6 +76,11 @@ struct Translation : ::testing::Test {
         EXPECT_EQ(Mnemonic(text), Mnemonic(FromUtf8(source))) << text.toStdString();
         if (source.find("%1") != std::string::npos) {
             EXPECT_TRUE(text.contains(QStringLiteral("%1"))) << "the argument is lost: " << text.toStdString();
+        }
+        if (source.find("%n") != std::string::npos) {
+            const QString one = english.translate(context, source.c_str(), key.constData(), 1);
+            EXPECT_TRUE(one.contains(QStringLiteral("%n"))) << "the count is lost: " << one.toStdString();
+            EXPECT_NE(one, english.translate(context, source.c_str(), key.constData(), 2)) << "no plural form";
         }
     }
 };
@@ -121,6 +131,32 @@ TEST_F(Translation, EveryDialogCaptionAndControlTextHasItsEnglish)
         for (const CDialogControl& c : tmpl.Controls) {
             if (!c.Text.empty() && c.Kind != ControlKind::ImageButton)
                 ExpectEnglish(context.c_str(), c.Text, QByteArray::number(c.Id));
+        }
+    }
+}
+
+// The English has the same letters, checked above. The pages of one sheet
+// share the sheet's keys: their letters differ too.
+TEST(DialogMnemonics, EveryRadioButtonAndCheckBoxHasALetterOfItsOwn)
+{
+    const std::vector<std::vector<int>> sheets = {{IDD_PLAYER}, {IDD_LEAD, IDD_CHANGE_SUIT}};
+    for (const CDialogTemplate& tmpl : ProgramTemplates().Templates) {
+        for (const CDialogControl& c : tmpl.Controls) {
+            if (c.Kind == ControlKind::Radio || c.Kind == ControlKind::CheckBox) {
+                EXPECT_FALSE(Mnemonic(FromUtf8(c.Text)).isNull()) << tmpl.Id << "/" << c.Id << " " << c.Text;
+            }
+        }
+    }
+    for (const std::vector<int>& sheet : sheets) {
+        std::map<QChar, int> owners;
+        for (const int id : sheet) {
+            for (const CDialogControl& c : FindTemplate(id)->Controls) {
+                const QChar letter = Mnemonic(FromUtf8(c.Text));
+                if (!letter.isNull()) {
+                    EXPECT_TRUE(owners.emplace(letter, c.Id).second)
+                        << "dialog " << id << ": " << c.Id << " and " << owners[letter] << " share " << c.Text;
+                }
+            }
         }
     }
 }
@@ -208,7 +244,7 @@ TEST_P(InLanguage, EveryDialogControlHasRoomForItsText)
 
 INSTANTIATE_TEST_SUITE_P(Languages, InLanguage, ::testing::Values("ja", "en"));
 
-TEST(UiLanguageChoice, TheFirstUiLanguageDecidesAndJapaneseIsTheDefault)
+TEST(UiLanguageChoice, TheFirstUiLanguageTheProgramHasDecidesAndJapaneseIsTheDefault)
 {
     const QStringList translated = {QStringLiteral("en")};
     const struct {
@@ -220,13 +256,73 @@ TEST(UiLanguageChoice, TheFirstUiLanguageDecidesAndJapaneseIsTheDefault)
         {{"ja-JP", "ja-Jpan-JP", "ja"}, "ja"},
         {{"en", "en-Latn-US", "en-US"}, "en"},
         {{"en-GB", "en-Latn-GB", "ja"}, "en"},
-        {{"de-DE", "de-Latn-DE", "de", "en"}, "ja"}, // no German: Japanese, not the second language
+        {{"de-DE", "de-Latn-DE", "de", "en"}, "en"}, // no German: the next language the program has
+        {{"de", "fr-FR", "ja-JP", "en"}, "ja"},
+        {{"de", "fr"}, "ja"},
+        {{"C", "en-US"}, "en"},
         {{"ja", "en"}, "ja"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(UiLanguage::Choose(c.ui, translated), QString::fromLatin1(c.chosen)) << c.ui.join(',').toStdString();
     // The one catalogue built, named by its language alone.
     EXPECT_EQ(UiLanguage::Translated(), QStringList{QStringLiteral("en")});
+}
+
+// What the seats show for the names stored, in each language.
+TEST(UiLanguageSwitch, AStoredDefaultNameShowsInTheLanguageInUseATypedNameAsTyped)
+{
+    const struct {
+        int seat;
+        const char* stored;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {3, "Me", "わたし", "Me"},   // the English default, stored by the English game
+        {3, "わたし", "わたし", "Me"},
+        {0, "Aya", "あや", "Aya"},
+        {3, "Aya", "Aya", "Aya"},    // another seat's default is a name like any other
+        {3, "me", "me", "me"},
+        {3, "Me ", "Me ", "Me "},
+        {3, "", "", ""},
+        {3, "はなこ", "はなこ", "はなこ"},
+    };
+    for (const char* language : {"ja", "en"}) {
+        UiLanguage::Use(*qApp, QString::fromLatin1(language));
+        for (const auto& c : cases) {
+            CMemorySettings store;
+            store.WriteText("Players", "Player" + std::to_string(c.seat + 1), c.stored);
+            CAppState app;
+            CFakeEvents events;
+            CFakeQuestions questions;
+            CFakeClock clock;
+            const CZelDoc doc(app, store, events, questions, clock, 1);
+            EXPECT_EQ(doc.Seat(c.seat).Name, language == std::string("ja") ? c.japanese : c.english)
+                << language << " seat " << c.seat << " \"" << c.stored << "\"";
+        }
+    }
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+}
+
+TEST(UiLanguageSwitch, CountsTakeTheFormOfTheirNumber)
+{
+    const struct {
+        int id, n;
+        const char* japanese;
+        const char* english;
+    } cases[] = {
+        {IDS_DECK_COUNT, 1, "山札 1枚", "Deck: 1 card"},
+        {IDS_DECK_COUNT, 2, "山札 2枚", "Deck: 2 cards"},
+        {IDS_DECK_COUNT, 0, "山札 0枚", "Deck: 0 cards"},
+        {IDS_HAND_COUNT, 1, "手札 1枚", "Hand: 1 card"},
+        {IDS_OWN_PILE_COUNT, 1, "伏せ札 1枚", "own pile: 1 card"},
+        {IDS_OWN_PILE_COUNT, 11, "伏せ札 11枚", "own pile: 11 cards"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTable::LoadCount(c.id, c.n), c.japanese);
+    UiLanguage::Use(*qApp, QStringLiteral("en"));
+    for (const auto& c : cases)
+        EXPECT_EQ(StringTable::LoadCount(c.id, c.n), c.english);
+    UiLanguage::Use(*qApp, QStringLiteral("ja"));
 }
 
 TEST(UiLanguageSwitch, EnglishTextsComeAndJapaneseComesBackByteForByte)

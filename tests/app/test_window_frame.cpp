@@ -4,6 +4,7 @@
 #include "XcbTestSupport.h"
 
 #include "resources/ResourceIds.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "dialogs/ImageButton.h"
 #include "dialogs/SuitDlg.h"
@@ -11,6 +12,7 @@
 #include "resources/art/CardImages.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -110,20 +112,71 @@ TEST_F(WindowFrameTest, ClosingStoresTheOuterSizeThatOpensTheSameAgain)
     ExpectFrame(Centred({800, 560}));
 }
 
-TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensAgainOnTheScreen)
+// The stored size stays the normal one, however often the window opens
+// and closes maximised, so that it comes back to it unmaximised.
+TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensMaximisedAgainKeepingItsNormalSize)
 {
+    store.WriteInt("View", "WndWidth", 800);
+    store.WriteInt("View", "WndHeight", 560);
     ASSERT_NO_FATAL_FAILURE(Open());
-    ExpectFrame(Centred({954, 600}));
+    ExpectFrame(Centred({800, 560}));
     frame->showMaximized();
     if (TestHasWindowManager()) {
         ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
     }
-    frame->close();
-    EXPECT_TRUE(Area().contains(QRect(QPoint(0, 0), Stored()))) << Stored().width() << " x " << Stored().height();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        frame->close();
+        EXPECT_EQ(Stored(), QSize(800, 560));
+        EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 1);
+        ASSERT_NO_FATAL_FAILURE(Open());
+        EXPECT_TRUE(frame->isMaximized());
+        if (TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised";
+        }
+    }
 
+    frame->showNormal();
+    ExpectFrame(Centred({800, 560}));
+    frame->close();
+    EXPECT_EQ(Stored(), QSize(800, 560));
+    EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 0);
+}
+
+// Full screen covers the whole screen, frame and panels' room included,
+// and goes back to the state it came from; it is not kept at the close.
+TEST_F(WindowFrameTest, FullScreenFillsTheScreenAndGoesBackToTheStateBefore)
+{
     ASSERT_NO_FATAL_FAILURE(Open());
-    ExpectFrame(Centred(Stored()));
-    EXPECT_TRUE(Area().contains(frame->frameGeometry()));
+    ExpectFrame(Centred({954, 600}));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const bool maximised : {false, true}) {
+        SCOPED_TRACE(maximised);
+        if (maximised) {
+            frame->showMaximized();
+            if (TestHasWindowManager()) {
+                ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
+            }
+        }
+        frame->ToggleFullScreen();
+        EXPECT_TRUE(frame->isFullScreen());
+        if (TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->geometry() == screen; }))
+                << frame->geometry().width() << " x " << frame->geometry().height();
+        }
+        frame->ToggleFullScreen();
+        EXPECT_FALSE(frame->isFullScreen());
+        if (maximised && TestHasWindowManager()) {
+            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised again";
+        }
+        EXPECT_EQ(frame->isMaximized(), maximised);
+        if (!maximised)
+            ExpectFrame(Centred({954, 600}));
+    }
+    frame->ToggleFullScreen();
+    frame->close();
+    EXPECT_EQ(Stored(), QSize(954, 600));
+    EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), 1);
 }
 
 // Minimising a modal dialog takes its owner along under openbox; the
@@ -163,4 +216,34 @@ TEST_F(WindowFrameTest, ASuitChooserTheWindowManagerMinimisesComesBackWithTheTab
     EXPECT_EQ(minimised, TestHasWindowManager()) << "the window manager was to minimise it";
     EXPECT_TRUE(bothShown) << TestDisplay()->WindowTree().toStdString();
     EXPECT_EQ(chooser.ChosenSuit(), 3);
+}
+
+// The help asked for from a modal dialog opens over the game, in front of
+// the dialog and usable while the dialog stays open.
+TEST_F(WindowFrameTest, TheHelpOpensCentredOverTheGameInFrontOfTheDialogThatAskedForIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Open());
+    ExpectFrame(Centred({954, 600}));
+    CHelpWindow help;
+    QDialog dialog(frame.get());
+    dialog.resize(300, 200);
+    bool active = false, stackedAbove = false;
+    QTimer::singleShot(0, [&] {
+        if (WaitUntil([&] { return dialog.windowHandle() && dialog.windowHandle()->isExposed(); })) {
+            help.ShowPage(QStringLiteral("index.html"), &dialog);
+            active = WaitUntil([&] { return QApplication::activeWindow() == &help; }, 5000);
+            const QString stacking = TestDisplay()->Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+            const auto at = [&](QWidget& w) { return stacking.indexOf(QString::number(w.winId(), 16)); };
+            stackedAbove = at(help) > at(dialog) && at(dialog) >= 0;
+            EXPECT_LE((help.frameGeometry().center() - frame->frameGeometry().center()).manhattanLength(), 40)
+                << testing::PrintToString(help.frameGeometry()) << " over "
+                << testing::PrintToString(frame->frameGeometry());
+        }
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(active) << "the help did not take the focus from the dialog";
+    if (TestHasWindowManager()) {
+        EXPECT_TRUE(stackedAbove) << TestDisplay()->WindowTree().toStdString();
+    }
 }

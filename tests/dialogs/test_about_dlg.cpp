@@ -3,6 +3,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
+#include "translations/UiLanguage.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -48,6 +49,35 @@ TEST(AboutDlg, VersionIconAndThePlatformLineWithOneAmpersand)
     EXPECT_TRUE(iconShown);
     QTest::keyClick(&dlg, Qt::Key_Return);
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// The notice a program under the GPL shows: the licence and no warranty,
+// whole in its place between the platform line and OK, in both languages.
+TEST(AboutDlg, TheLicenceNoticeFitsBetweenThePlatformLineAndOk)
+{
+    const struct {
+        const char* language;
+        const char* licence;
+        const char* warranty;
+    } cases[] = {{"ja", "GNU 一般公衆利用許諾書", "無保証"}, {"en", "GNU General Public License", "NO WARRANTY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        UiLanguage::Use(*qApp, QString::fromLatin1(c.language));
+        CAboutDlg dlg;
+        ASSERT_TRUE(ShowActive(dlg));
+        auto* notice = FindControl<QLabel>(&dlg, 1026);
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->text().contains(QString::fromUtf8(c.licence))) << notice->text().toStdString();
+        EXPECT_TRUE(notice->text().contains(QString::fromUtf8(c.warranty))) << notice->text().toStdString();
+        const QRect needed = notice->fontMetrics().boundingRect(QRect(QPoint(), notice->size()), Qt::TextWordWrap,
+                                                                notice->text());
+        EXPECT_LE(needed.height(), notice->height());
+        EXPECT_LE(needed.width(), notice->width());
+        const QWidget* ok = FindControlWidget(&dlg, 1);
+        EXPECT_LT(notice->geometry().bottom(), ok->geometry().top());
+        EXPECT_TRUE(HasLabel(dlg, c.language == std::string("ja") ? "Ver 1.3J" : "Ver 1.3"));
+    }
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
 }
 
 // A reader finds the logo as an image with a name, where it is shown.

@@ -207,7 +207,7 @@ TEST_F(PlayersSheetTest, EveryPageOffersTheFourLevelsAndKeeps達人)
     CSeatValueSet seats = Seats();
     seats[1].Skill = 3;
     Open(seats);
-    const char* levels[] = {"入門", "中級", "名人", "達人"};
+    const char* levels[] = {"入門(&B)", "中級(&I)", "名人(&E)", "達人(&M)"};
     const int ids[] = {1002, 1003, 1004, 1007};
     for (int seat = 0; seat < 4; ++seat) {
         GoTo(seat);

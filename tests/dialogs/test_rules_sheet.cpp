@@ -27,10 +27,10 @@ TEST(RulesSheet, OpensOnTheJackTabWithTheDefaults)
     EXPECT_EQ(sheet.Tabs()->tabText(1), "ﾘｰﾄﾞ");
     EXPECT_EQ(sheet.Tabs()->currentIndex(), 0);
     EXPECT_TRUE(FindControl<QCheckBox>(sheet.JackPage(), 1018)->isChecked());
-    EXPECT_EQ(FindControl<QCheckBox>(sheet.JackPage(), 1018)->text(), "「J」を切り札とする");
+    EXPECT_EQ(FindControl<QCheckBox>(sheet.JackPage(), 1018)->text(), "「J」を切り札とする(&J)");
     sheet.Tabs()->setCurrentIndex(1);
     EXPECT_TRUE(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->isChecked());
-    EXPECT_EQ(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->text(), "前回の敗者が次回にリードする");
+    EXPECT_EQ(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->text(), "前回の敗者が次回にリードする(&L)");
 }
 
 TEST(RulesSheet, TheLeadIsTheButtonsPlaceNotItsId)

@@ -75,6 +75,14 @@ TEST_F(StatsDlgTest, TheFourthLevelIsNamedAndALaterOneNumbered)
     EXPECT_EQ(Text(later, 1050), "左側 名人・向かい側 5・右側 休み");
 }
 
+TEST_F(StatsDlgTest, TheTableIsDescribedInEnglishWithEnglishSeparators)
+{
+    UiLanguage::Use(*qApp, QStringLiteral("en"));
+    CStatsDlg dlg(stats, *doc, 1);
+    UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
+    EXPECT_EQ(Text(dlg, 1050), "Left Expert, Across Beginner, Right sits out");
+}
+
 TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
 {
     CStatsDlg dlg(stats, *doc, 1);

@@ -98,7 +98,7 @@ step_manpage() {
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES; do
         echo "$text" | grep -q "^$section" || fail "the manual page has no $section"
     done
-    for word in QT_QPA_PLATFORM LANGUAGE LANG XDG_CONFIG_HOME Tobrenn/Zelvine.conf "Zelvine $PKG_VERSION"; do
+    for word in QT_QPA_PLATFORM LANGUAGE LANG XDG_CONFIG_HOME Tobrenn/Zelvine.conf "Zelvine $PKG_VERSION" --version; do
         echo "$text" | grep -qF "$word" || fail "the manual page does not mention $word"
     done
 }

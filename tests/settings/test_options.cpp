@@ -219,8 +219,29 @@ TEST(WindowSize, ClosedWindowStoresAtLeastTheSmallestSize)
     };
     for (const auto& [cx, cy, storedW, storedH] : cases) {
         CMemorySettings store;
-        WriteWindowSize(store, cx, cy);
+        WriteWindowSize(store, {cx, cy});
         EXPECT_EQ(store.ReadInt("View", "WndWidth", 0), storedW) << cx;
         EXPECT_EQ(store.ReadInt("View", "WndHeight", 0), storedH) << cy;
+    }
+}
+
+TEST(WindowSize, TheMaximisedStateComesBackBesideTheNormalSize)
+{
+    const std::vector<std::pair<std::optional<int>, bool>> stored = {{{}, false}, {0, false}, {1, true}, {-7, true}};
+    for (const auto& [value, maximised] : stored) {
+        CMemorySettings store;
+        store.WriteInt("View", "WndWidth", 1000);
+        if (value)
+            store.WriteInt("View", "bMaximized", *value);
+        const CWindowSize size = ReadWindowSize(store, 1920, 1080);
+        EXPECT_EQ(size.Maximized, maximised) << value.value_or(-99);
+        EXPECT_EQ(size.cx, 1000);
+    }
+    for (const bool maximised : {true, false}) {
+        CMemorySettings store;
+        WriteWindowSize(store, {800, 600, maximised});
+        EXPECT_EQ(store.ReadInt("View", "bMaximized", -1), maximised ? 1 : 0);
+        const CWindowSize back = ReadWindowSize(store, 1920, 1080);
+        EXPECT_EQ(std::make_tuple(back.cx, back.cy, back.Maximized), std::make_tuple(800, 600, maximised));
     }
 }
