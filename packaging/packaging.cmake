@@ -16,6 +16,7 @@ configure_file(${zel_pkg_dir}/copyright.in ${zel_pkg_out}/copyright @ONLY)
 install(FILES ${zel_pkg_out}/${ZELVINE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${zel_pkg_dir}/${ZELVINE_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${zel_pkg_out}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelvine)
+install(FILES ${zel_pkg_dir}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME zelvine)
 
 # Debian keeps changelogs and manual pages compressed; -n leaves the time
 # out so that a file is the same bytes on every build.

@@ -3,7 +3,7 @@
 # with CPack and unpacks it into a scratch root; every other step reads that
 # root and nothing of the source or build folder, except `runs`, which only
 # needs the source and build folder names to look for them in the binary.
-# Usage: check_package.sh build|control|desktop|metainfo|manpage|runs
+# Usage: check_package.sh build|control|desktop|metainfo|manpage|lintian|runs
 # Environment (set by CTest): PKG_WORK, PKG_CPACK, PKG_CPACK_CONFIG,
 # PKG_VERSION, PKG_APP_ID, PKG_SOURCE_DIR, PKG_BINARY_DIR.
 set -eu
@@ -119,6 +119,17 @@ step_manpage() {
                 /usr/games/zelvine "/usr/share/applications/$PKG_APP_ID.desktop"; do
         echo "$text" | grep -qF "$word" || fail "the manual page does not mention $word"
     done
+}
+
+# Lintian as a Debian maintainer runs it: every error and warning fails, and
+# so does any hardening tag, though lintian counts those as information.
+step_lintian() {
+    command -v lintian >/dev/null || fail "lintian is not installed (tools/scripts/setup.sh installs it)"
+    report="$(lintian -EvIL +pedantic --fail-on none "$deb" 2>&1)" || fail "lintian did not run: $report"
+    echo "$report"
+    if echo "$report" | grep -q '^[EW]: \|: hardening-'; then
+        fail "lintian: $(echo "$report" | grep '^[EW]: \|: hardening-')"
+    fi
 }
 
 # Waits up to $2 tenths of a second for a visible window whose name holds
