@@ -58,7 +58,7 @@ step_control() {
     [ -s "$root/usr/share/doc/zelvine/copyright" ] || fail "no copyright file"
     grep -q "GPL-3.0-or-later" "$root/usr/share/doc/zelvine/copyright" || fail "copyright names no licence"
 
-    # Installed-Size is in KiB; 15 MB is what a small machine can spare.
+    # Installed-Size is in KiB; the game takes at most 15 MB.
     size="$(dpkg-deb -f "$deb" Installed-Size)"
     [ "$size" -le $((15000000 / 1024)) ] || fail "installed, the package takes $size KiB, more than 15 MB"
     # The changelog Debian reads is the project's, newest entry first.
