@@ -23,5 +23,14 @@ target_link_libraries(zelwindow PUBLIC zelengine zelmaster zelstatus zelmenu zel
 add_executable(zelvine ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
 target_link_libraries(zelvine PRIVATE zelwindow)
 
-include(GNUInstallDirs)
-install(TARGETS zelvine RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The FHS, and Debian, keep games apart from other programs: /usr/games.
+set(ZELVINE_INSTALL_GAMESDIR games CACHE PATH "Where the program is installed, below the prefix")
+install(TARGETS zelvine RUNTIME DESTINATION ${ZELVINE_INSTALL_GAMESDIR})
+# Stripping (--strip, and CPack's) leaves the compiler's notes in the
+# program; they go too, as Debian's packages strip them.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZELVINE_INSTALL_GAMESDIR}/zelvine\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")

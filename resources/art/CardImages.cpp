@@ -14,8 +14,10 @@ namespace {
 // Screen scales come as floating-point values such as 1.25 or 1.5000001.
 bool SameScale(qreal a, qreal b) { return qAbs(a - b) < 0.001; }
 
-// Pixels are shown from the program's resources where they lie; PNG is read
-// in place, with the format named so that no image plugin is asked.
+// Packed pixels are unpacked into bytes the picture keeps and is shown
+// from; pixels stored as they are are shown from the program's resources
+// where they lie. PNG is read in place, with the format named so that no
+// image plugin is asked.
 QImage DecodeBuilt(const QString& name, qreal scale)
 {
     const QString path = ImageResourcePath(name, scale);
@@ -25,8 +27,7 @@ QImage DecodeBuilt(const QString& name, qreal scale)
     if (path.endsWith(QLatin1String(PixelFile::kSuffix))) {
         if (resource.compressionAlgorithm() == QResource::NoCompression)
             return PixelFile::Wrap(resource.data(), static_cast<qsizetype>(resource.size()));
-        const QByteArray bytes = resource.uncompressedData();
-        return PixelFile::Wrap(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+        return PixelFile::Adopt(resource.uncompressedData());
     }
     QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()),
                                                static_cast<qsizetype>(resource.size()));

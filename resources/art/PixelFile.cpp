@@ -13,6 +13,29 @@ constexpr quint32 kMaxSide = 1 << 14;
 
 quint32 Field(const uchar* data, int index) { return qFromLittleEndian<quint32>(data + 4 * index); }
 
+// The size of the picture in a file's bytes; an empty size for bytes that
+// are not such a file.
+QSize PictureSize(const uchar* data, qsizetype size)
+{
+    if (!data || size < kHeaderSize || std::memcmp(data, kMagic, 4) != 0)
+        return {};
+    const quint32 width = Field(data, 1);
+    const quint32 height = Field(data, 2);
+    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || Field(data, 3) != QImage::Format_RGB32)
+        return {};
+    if (size != kHeaderSize + qsizetype(width) * 4 * qsizetype(height))
+        return {};
+    return QSize(int(width), int(height));
+}
+
+bool InPlace(const uchar* pixels) { return reinterpret_cast<quintptr>(pixels) % 4 == 0; }
+
+QImage View(const uchar* pixels, QSize size, QImageCleanupFunction cleanup = nullptr, void* info = nullptr)
+{
+    return QImage(pixels, size.width(), size.height(), qsizetype(size.width()) * 4, QImage::Format_RGB32, cleanup,
+                  info);
+}
+
 } // namespace
 
 QByteArray Encode(const QImage& picture)
@@ -34,18 +57,24 @@ QByteArray Encode(const QImage& picture)
 
 QImage Wrap(const uchar* data, qsizetype size)
 {
-    if (!data || size < kHeaderSize || std::memcmp(data, kMagic, 4) != 0)
+    const QSize picture = PictureSize(data, size);
+    if (picture.isEmpty())
         return {};
-    const quint32 width = Field(data, 1);
-    const quint32 height = Field(data, 2);
-    if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide || Field(data, 3) != QImage::Format_RGB32)
+    const QImage inPlace = View(data + kHeaderSize, picture);
+    return InPlace(data + kHeaderSize) ? inPlace : inPlace.copy();
+}
+
+QImage Adopt(QByteArray file)
+{
+    const auto* data = reinterpret_cast<const uchar*>(file.constData());
+    const QSize picture = PictureSize(data, file.size());
+    if (picture.isEmpty())
         return {};
-    const qsizetype row = qsizetype(width) * 4;
-    if (size != kHeaderSize + row * qsizetype(height))
-        return {};
-    const uchar* pixels = data + kHeaderSize;
-    const QImage inPlace(pixels, int(width), int(height), row, QImage::Format_RGB32);
-    return reinterpret_cast<quintptr>(pixels) % 4 == 0 ? inPlace : inPlace.copy();
+    if (!InPlace(data + kHeaderSize))
+        return View(data + kHeaderSize, picture).copy();
+    // Moving the array keeps its bytes where they are.
+    auto* kept = new QByteArray(std::move(file));
+    return View(data + kHeaderSize, picture, [](void* info) { delete static_cast<QByteArray*>(info); }, kept);
 }
 
 } // namespace PixelFile

@@ -288,7 +288,9 @@ def main():
         conf = os.path.join(os.environ["XDG_CONFIG_HOME"], "Tobrenn")
         os.makedirs(conf)
         with open(os.path.join(conf, "Zelvine.conf"), "w") as f:
-            f.write("[View]\nThinkingTime=1\nAnimationSpeed=1\n")
+            # No advice: the suit chooser then always opens on its first suit,
+            # so the deal takes the same course however fast the game runs.
+            f.write("[View]\nThinkingTime=1\nAnimationSpeed=1\nAdvise=0\n")
         env = dict(os.environ, QT_QPA_PLATFORM="xcb", LANGUAGE="en", ZELVINE_SEED=args.seed)
         stderr_path = os.path.join(root, "game.err")
         with open(stderr_path, "w") as stderr:

@@ -1,3 +1,4 @@
+#include "resources/art/ArtGenerator.h"
 #include "resources/art/CardImages.h"
 #include "resources/art/PixelFile.h"
 
@@ -171,8 +172,22 @@ TEST(ArtGenerator, SameBytesEveryRun)
     }
 }
 
+// Every picture built into the program, however it is stored, loads as
+// the generator draws it, at every scale built.
+TEST(CardImages, BuiltPicturesAreTheGeneratorsAtEveryScale)
+{
+    for (qreal scale : kBuiltScales)
+        for (const artgen::NamedImage& drawn : artgen::GenerateAll(scale)) {
+            const QImage loaded = LoadImage(drawn.name, scale);
+            ASSERT_FALSE(loaded.isNull()) << drawn.name.toStdString() << " at " << scale;
+            EXPECT_TRUE(loaded.convertToFormat(QImage::Format_ARGB32) == drawn.image.convertToFormat(QImage::Format_ARGB32))
+                << drawn.name.toStdString() << " at " << scale;
+        }
+}
+
 // A picture stored as its pixels comes back pixel for pixel, shown where
-// its bytes lie; bytes that are not such a file give no picture.
+// its bytes lie, held or borrowed; bytes that are not such a file give no
+// picture.
 TEST(PixelFile, PixelsComeBackInPlaceAndDamagedFilesGiveNone)
 {
     QImage picture(7, 3, QImage::Format_RGB32);
@@ -190,6 +205,17 @@ TEST(PixelFile, PixelsComeBackInPlaceAndDamagedFilesGiveNone)
     QByteArray shifted = QByteArray(1, '\0') + file;
     const QImage copied = PixelFile::Wrap(reinterpret_cast<const uchar*>(shifted.constData()) + 1, file.size());
     EXPECT_EQ(copied, picture);
+
+    // Bytes handed over stay where they are and live as long as the picture.
+    QImage adopted;
+    const uchar* unpacked = nullptr;
+    {
+        QByteArray own(file.constData(), file.size());
+        unpacked = reinterpret_cast<const uchar*>(own.constData());
+        adopted = PixelFile::Adopt(std::move(own));
+    }
+    EXPECT_EQ(adopted.constBits(), unpacked + 16);
+    EXPECT_EQ(adopted, picture);
 
     EXPECT_TRUE(PixelFile::Encode(QImage(4, 4, QImage::Format_ARGB32)).isEmpty());
     EXPECT_EQ(PixelFile::Encode(picture.convertToFormat(QImage::Format_RGB888)), file);
@@ -213,7 +239,9 @@ TEST(PixelFile, PixelsComeBackInPlaceAndDamagedFilesGiveNone)
         {"no width", zeroWidth},
         {"other format", otherFormat},
     };
-    for (const Damage& d : damaged)
+    for (const Damage& d : damaged) {
         EXPECT_TRUE(PixelFile::Wrap(reinterpret_cast<const uchar*>(d.bytes.constData()), d.bytes.size()).isNull())
             << d.what;
+        EXPECT_TRUE(PixelFile::Adopt(d.bytes).isNull()) << d.what;
+    }
 }

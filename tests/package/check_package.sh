@@ -3,7 +3,7 @@
 # with CPack and unpacks it into a scratch root; every other step reads that
 # root and nothing of the source or build folder, except `runs`, which only
 # needs the source and build folder names to look for them in the binary.
-# Usage: check_package.sh build|control|desktop|metainfo|manpage|runs
+# Usage: check_package.sh build|control|desktop|metainfo|manpage|lintian|runs
 # Environment (set by CTest): PKG_WORK, PKG_CPACK, PKG_CPACK_CONFIG,
 # PKG_VERSION, PKG_APP_ID, PKG_SOURCE_DIR, PKG_BINARY_DIR.
 set -eu
@@ -18,7 +18,8 @@ root="$PKG_WORK/root"
 deb="$out/zelvine_${PKG_VERSION}_$(dpkg --print-architecture).deb"
 desktop="$root/usr/share/applications/$PKG_APP_ID.desktop"
 metainfo="$root/usr/share/metainfo/$PKG_APP_ID.metainfo.xml"
-binary="$root/usr/bin/zelvine"
+binary="$root/usr/games/zelvine"
+changelog="$root/usr/share/doc/zelvine/changelog.gz"
 
 # The value of a key in the unpacked desktop entry.
 desktop_key() {
@@ -57,6 +58,13 @@ step_control() {
     [ -s "$root/usr/share/doc/zelvine/copyright" ] || fail "no copyright file"
     grep -q "GPL-3.0-or-later" "$root/usr/share/doc/zelvine/copyright" || fail "copyright names no licence"
 
+    # Installed-Size is in KiB; the game takes at most 15 MB.
+    size="$(dpkg-deb -f "$deb" Installed-Size)"
+    [ "$size" -le $((15000000 / 1024)) ] || fail "installed, the package takes $size KiB, more than 15 MB"
+    # The changelog Debian reads is the project's, newest entry first.
+    [ "$(gzip -dc "$changelog" | dpkg-parsechangelog -l - -S Version)" = "$PKG_VERSION" ] ||
+        fail "the changelog's newest entry is not $PKG_VERSION"
+
     file -b "$binary" | grep -q ", stripped" || fail "the binary is not stripped: $(file -b "$binary")"
     for dir in "$PKG_SOURCE_DIR" "$PKG_BINARY_DIR"; do
         if strings -a "$binary" | grep -qF "$dir"; then
@@ -68,7 +76,7 @@ step_control() {
 step_desktop() {
     report="$(desktop-file-validate "$desktop" 2>&1)" || fail "desktop-file-validate failed: $report"
     [ -z "$report" ] || fail "desktop-file-validate: $report"
-    [ "$(desktop_key Exec)" = zelvine ] || fail "Exec is not the installed program"
+    [ "$(desktop_key Exec)" = /usr/games/zelvine ] || fail "Exec is '$(desktop_key Exec)', not the installed program"
     icon="$(desktop_key Icon)"
     [ "$icon" = "$PKG_APP_ID" ] || fail "Icon is '$icon', not the desktop id"
     [ -f "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
@@ -79,11 +87,20 @@ step_desktop() {
 }
 
 step_metainfo() {
-    report="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)" ||
-        fail "appstreamcli validate: $report"
+    # AppStream before 1.0 (Debian 12's) does not know <developer> yet, and
+    # says so; the file carries <developer_name> for it as well.
+    if ! report="$(appstreamcli validate --no-net --strict "$metainfo" 2>&1)"; then
+        issues="$(echo "$report" | grep '^[EWI]: ' | grep -v ': unknown-tag developer$' || true)"
+        [ -z "$issues" ] && echo "$report" | grep -q '^I: .*: unknown-tag developer$' ||
+            fail "appstreamcli validate: $report"
+    fi
     grep -q "<launchable type=\"desktop-id\">$PKG_APP_ID.desktop</launchable>" "$metainfo" ||
         fail "the launchable is not the packaged desktop entry"
-    grep -q "<release version=\"$PKG_VERSION\"" "$metainfo" || fail "no release entry for $PKG_VERSION"
+    # The releases are the changelog's entries, newest first.
+    releases="$(sed -n 's|.*<release version="\([^"]*\)".*|\1|p' "$metainfo")"
+    entries="$(gzip -dc "$changelog" | dpkg-parsechangelog -l - --all -S Version)"
+    [ -n "$releases" ] && [ "$releases" = "$entries" ] ||
+        fail "the releases ($(echo $releases)) are not the changelog's ($(echo $entries))"
     # The screenshot is the one the project keeps in its documentation.
     shot="$(sed -n 's|.*<image[^>]*>[^<]*/\(docs/[^<]*\)</image>.*|\1|p' "$metainfo")"
     [ -n "$shot" ] && [ -f "$PKG_SOURCE_DIR/$shot" ] || fail "the screenshot names no picture in docs/"
@@ -98,9 +115,21 @@ step_manpage() {
     for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES; do
         echo "$text" | grep -q "^$section" || fail "the manual page has no $section"
     done
-    for word in QT_QPA_PLATFORM LANGUAGE LANG XDG_CONFIG_HOME Tobrenn/Zelvine.conf "Zelvine $PKG_VERSION" --version; do
+    for word in QT_QPA_PLATFORM LANGUAGE LANG XDG_CONFIG_HOME Tobrenn/Zelvine.conf "Zelvine $PKG_VERSION" --version \
+                /usr/games/zelvine "/usr/share/applications/$PKG_APP_ID.desktop"; do
         echo "$text" | grep -qF "$word" || fail "the manual page does not mention $word"
     done
+}
+
+# Lintian as a Debian maintainer runs it: every error and warning fails, and
+# so does any hardening tag, though lintian counts those as information.
+step_lintian() {
+    command -v lintian >/dev/null || fail "lintian is not installed (tools/scripts/setup.sh installs it)"
+    report="$(lintian -EvIL +pedantic --fail-on none "$deb" 2>&1)" || fail "lintian did not run: $report"
+    echo "$report"
+    if echo "$report" | grep -q '^[EW]: \|: hardening-'; then
+        fail "lintian: $(echo "$report" | grep '^[EW]: \|: hardening-')"
+    fi
 }
 
 # Waits up to $2 tenths of a second for a visible window whose name holds

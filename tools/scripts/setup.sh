@@ -4,7 +4,7 @@
 # Usage: setup.sh <build-dir> [extra cmake arguments...]
 set -eu
 
-PACKAGES="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
+PACKAGES="cmake g++ make lintian time qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
 libbenchmark-dev qt6-l10n-tools fonts-ipafont-gothic fonts-dejavu-core xvfb xauth xdotool x11-utils libxkbcommon-x11-0 \
 desktop-file-utils appstream dpkg-dev file binutils groff-base qt6-translations-l10n xclip openbox \
 dbus at-spi2-core python3-gi gir1.2-atspi-2.0 weston qt6-wayland"
