@@ -1,5 +1,7 @@
 #include "dialogs/AccessibleGrid.h"
 
+#include "table/AccessibleLeaf.h"
+
 #include <QAccessibleWidget>
 
 #include <map>
@@ -12,20 +14,14 @@ constexpr int kHeader = -1;
 
 class CGridInterface;
 
-class CGridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CGridCell : public CAccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     CGridCell(CGridInterface& grid, int row, int column) : m_grid(grid), m_row(row), m_column(column) {}
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override
     {

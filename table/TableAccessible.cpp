@@ -1,5 +1,6 @@
 #include "table/TableAccessible.h"
 
+#include "table/AccessibleLeaf.h"
 #include "cards/Card.h"
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
@@ -57,21 +58,14 @@ class CTableInterface;
 
 // One thing on the table. It holds no state of its own: everything it says
 // is read from the game when asked, so it is never out of date.
-class CTableItem : public QAccessibleInterface {
+class CTableItem : public CAccessibleLeaf {
 public:
     CTableItem(CTableInterface& table, ItemKey key) : m_table(table), m_key(key) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -86,21 +80,14 @@ private:
 
 // A piece of news: shown once, it says the same words for as long as it
 // lives, so that a reader that asks late still hears what was shown.
-class CNewsItem : public QAccessibleInterface {
+class CNewsItem : public CAccessibleLeaf {
 public:
     CNewsItem(CTableInterface& table, QString words) : m_table(table), m_words(std::move(words)) {}
 
     bool isValid() const override { return true; }
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override;
     QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_words : QString(); }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QAccessible::State state() const override { return {}; }
