@@ -72,6 +72,7 @@ bool CZelProgram::InitInstance()
     // view goes into the window before the first deal is laid out.
     m_view = new CZelView(*this);
     m_doc = std::make_unique<CZelDoc>(m_app, *m_store, m_events, *this, m_clock, m_seed);
+    m_doc->SetSearchLevel(m_master.get());
     m_view->SetDocument(m_doc.get());
     m_panes = std::make_unique<CStatusPanes>(
         *m_doc, [this](int pane, const std::string& text) { m_frame->SetPaneText(pane, text); },

@@ -17,6 +17,12 @@
 #include <optional>
 #include <string>
 
+class CSearchLevel;
+
+// Which seat ScoreDeal gives: the deal's winner or its loser.
+constexpr int kDealWinner = 0;
+constexpr int kDealLoser = 1;
+
 class CSettingsStore;
 struct CMatchSnapshot;
 
@@ -50,8 +56,20 @@ public:
     void DealCards();
     void ChooseNextLeader();
 
-    // Playing a card
+    // Playing a card. PlayCard is the game step as the turn driver and the
+    // table call it, for the seat at CurSeat: a computer's move, the human's
+    // card, or the hint when the human gives none. It passes on to the named
+    // steps below, which do nothing while a step runs or no deal is played.
     void PlayCard(CCard* card, int toCentre);
+    // The seat to move chooses its move at its skill and plays it.
+    void PlayComputerMove();
+    // The advisor's hint for the human, with Advise on: one card of the
+    // hand is marked, nothing is played.
+    void ShowHint();
+    // A given card of the mover's hand, played face up (toCentre 1) or put
+    // face down. Played face up, it names the suit as the human's card
+    // does: through the suit chooser when the rules let it, else its own.
+    void PlayMove(CCard* card, int toCentre);
     CFaceUpRule FaceUpRule() const;
     bool IsLegalPlay(const CCard& card) const;
     bool CanNameSuit(const CCard& card) const;
@@ -85,6 +103,10 @@ public:
     bool RestoreMatch(const CMatchSnapshot& snapshot);
     // Told before every step; none by default.
     void SetStepWatcher(CStepWatcher* watcher) { m_stepWatcher = watcher; }
+    // Answers the seats at 達人; none by default, and then they play as
+    // 名人. It must outlive the document or be taken back (nullptr) first.
+    void SetSearchLevel(const CSearchLevel* level) { m_searchLevel = level; }
+    const CSearchLevel* SearchLevel() const { return m_searchLevel; }
 
     // Table layout, for a table of cx by cy pixels; kept for the human's
     // area, which changes width at the deal's start and end.
@@ -127,11 +149,14 @@ public:
     CMoveHistory History;
 
 private:
-    // Steps of PlayCard
-    void ShowHint();
+    // Parts of the steps of PlayCard
+    bool MayStep() const;
     int AdvisedSuitFor(const CCard& card) const;
-    void CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit);
-    void PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit);
+    // The move decided: namedSuit is the suit a computer names with a card
+    // played face up; none asks it as the human is asked.
+    void CarryOut(CPlayer& seat, CCard* card, int toCentre, std::optional<int> namedSuit);
+    void PlaceNamingSuit(std::unique_ptr<CCard> card, int namedSuit);
+    void PlaceAskingSuit(std::unique_ptr<CCard> card);
     void PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card);
     void FitOwnPile(CPlayer& seat);
     void DrawFromDeck(CPlayer& seat);
@@ -150,6 +175,7 @@ private:
     // choice; none once the turn has passed.
     std::optional<CStepMove> m_advice;
     CStepWatcher* m_stepWatcher = nullptr;
+    const CSearchLevel* m_searchLevel = nullptr;
 };
 
 // Asked many times on every move, so defined where the callers can inline them.

@@ -10,7 +10,7 @@ namespace {
 
 const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 {
-    return mc.Doc().Seat(mc.Doc().NextSeat(mc.MoverIndex(), 1)).Hand;
+    return mc.Doc().Seat(mc.Doc().NextSeat(mc.MoverIndex(), kActiveSeatsOnly)).Hand;
 }
 
 // The hand, or the hand without a card, followed by the card the seat will

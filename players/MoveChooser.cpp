@@ -36,7 +36,7 @@ CSeatList CMoveChooser::SeatsAfterMover() const
     CSeatList seats;
     int seat = MoverIndex();
     for (int step = 1; step < kSeatCount; ++step) {
-        seat = m_doc.NextSeat(seat, 1);
+        seat = m_doc.NextSeat(seat, kActiveSeatsOnly);
         if (seat == MoverIndex())
             break;
         seats.push_back(seat);

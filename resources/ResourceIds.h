@@ -3,7 +3,7 @@
 // Every number the program's resources are known by: the texts of the
 // string table (strings.txt), the commands, the pictures the art generator
 // draws and the dialog templates (dialogs/templates.txt). Control numbers
-// belong to their template and are named in the dialog that uses them.
+// belong to their template and are named beside it (dialogs/ControlIds.h).
 
 // The document template: the title text, the menu and key table, and the
 // toolbar strip all share this number.

@@ -10,14 +10,9 @@ CMasterLevel::CMasterLevel(int threads)
     threads = std::clamp(threads, 1, kMasterSamples);
     if (threads > 1)
         m_pool = std::make_unique<CWorkerPool>(threads);
-    RegisterSearchLevel(this);
 }
 
-CMasterLevel::~CMasterLevel()
-{
-    if (RegisteredSearchLevel() == this)
-        RegisterSearchLevel(nullptr);
-}
+CMasterLevel::~CMasterLevel() = default;
 
 // The master names its card by number; the game step wants that card of
 // the mover's hand.

@@ -3,7 +3,6 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "dialogs/AnimationDlg.h"
-#include "engine/SearchLevel.h"
 #include "table/PaintResources.h"
 
 #include "translations/UiLanguage.h"
@@ -610,16 +609,15 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     EXPECT_TRUE(store->Has("Players", "Player4"));
 }
 
-// The program registers 達人 for its whole run: computer seats at skill 3
-// play through it, and it is withdrawn when the program goes.
+// The program hands its 達人 to the document for its whole run: computer
+// seats at skill 3 play through it.
 TEST_F(WindowTest, The達人OfTheProgramLivesAsLongAsTheProgram)
 {
-    ASSERT_EQ(RegisteredSearchLevel(), nullptr);
     Start(7, [](CMemorySettings& s) {
         for (const char* skill : {"Skill1", "Skill2", "Skill3"})
             s.WriteInt("Players", skill, 3);
     });
-    ASSERT_NE(RegisteredSearchLevel(), nullptr);
+    ASSERT_NE(Doc().SearchLevel(), nullptr);
     EXPECT_EQ(Doc().Seat(0).Skill, 3);
     QTest::keyClick(Frame(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
@@ -630,5 +628,4 @@ TEST_F(WindowTest, The達人OfTheProgramLivesAsLongAsTheProgram)
     EXPECT_GE(std::count_if(moves.begin(), moves.end(), [](const CMoveRecord& m) { return m.Seat != kHumanSeat; }), 3);
     Frame()->close();
     program.reset();
-    EXPECT_EQ(RegisteredSearchLevel(), nullptr);
 }
