@@ -48,8 +48,9 @@ uint32_t ToColorRef(const QColor& c)
 
 } // namespace
 
-CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
-    : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_master(std::make_unique<CMasterLevel>()),
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder, CClock* clock)
+    : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_clock(clock ? *clock : m_systemClock),
+      m_master(std::make_unique<CMasterLevel>()),
       m_keeper(std::move(dataFolder))
 {
 }

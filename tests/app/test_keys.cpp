@@ -21,6 +21,8 @@
 namespace {
 
 struct KeysTest : ProgramFixture {
+    KeysTest() { stillClock = true; }
+
     int beeps = 0;
 
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})

@@ -11,7 +11,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -25,6 +24,8 @@
 namespace {
 
 struct WindowTest : ProgramFixture {
+    WindowTest() { stillClock = true; }
+
     // Panes 1 and 2, the ones of a fixed width.
     std::vector<QLabel*> SizedPanes() const
     {
@@ -183,7 +184,7 @@ TEST(MainFrame, StatusPanesAreMeasuredAgainstEveryTextOncePainted)
         pane->setFixedWidth(1);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    ASSERT_TRUE(ProgramFixture::WaitUntil([&] { return panes[0]->width() > 1 && panes[1]->width() > 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panes[0]->width() > 1 && panes[1]->width() > 1; }, 10000));
     ExpectEveryTextFits(panes);
 }
 
@@ -305,24 +306,28 @@ TEST_F(WindowTest, ComputerWaitsOutThePauseAndNeverMovesBehindADialog)
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_NE(Doc().CurSeat, kHumanSeat);
     const unsigned moveNo = Doc().MoveNo;
-    QElapsedTimer sinceMove;
-    sinceMove.start();
+    const uint32_t moved = Doc().App().LastMoveTick;
 
-    // The dialog opens during the pause; its event loop runs timers.
+    // The dialog opens during the pause, and the pause ends on the game's
+    // clock while it is open; its event loop runs timers. The turn timer
+    // looks, finds the dialog in front and looks again a while later.
     bool stillWaiting = false;
     QTimer::singleShot(0, [&] { program->OnCommand(ID_VIEW_ANIMATION); });
-    QTimer::singleShot(800, [&] {
-        stillWaiting = Doc().MoveNo == moveNo && qobject_cast<CAnimationDlg*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [&] {
+        const auto dialogUp = [] { return qobject_cast<CAnimationDlg*>(QApplication::activeModalWidget()) != nullptr; };
+        const bool up = QTest::qWaitFor(dialogUp, 5000);
+        PassThePause();
+        const bool looked = QTest::qWaitFor([this] { return program->Turns().RemainingMs() > 0; }, 5000);
+        stillWaiting = up && looked && Doc().MoveNo == moveNo && dialogUp();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
     ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != moveNo; }, 5000));
     EXPECT_TRUE(stillWaiting);
-    EXPECT_GT(sinceMove.elapsed(), 800);
+    EXPECT_GT(Doc().App().LastMoveTick - moved, 200u);
 
     // Without a dialog the next computer move comes after the 200 ms pause,
-    // counted on the game's own clock from the move before (the test itself
-    // only notices a move some time after it was made).
+    // counted on the game's own clock from the move before.
     if (Doc().CurSeat != kHumanSeat) {
         const unsigned next = Doc().MoveNo;
         const uint32_t lastMove = Doc().App().LastMoveTick;
@@ -339,8 +344,9 @@ TEST_F(WindowTest, TimerSleepsThroughThePauseAndStopsBetweenDeals)
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_NE(Doc().CurSeat, kHumanSeat);
-    // One timer for the whole 2-second pause, not a short poll (with room
-    // for a slow, loaded machine between the click and this line).
+    // One timer for the whole 2-second pause, not a short poll: the game's
+    // clock stands still, so all of it is ahead (with room for a slow,
+    // loaded machine between the click and this line).
     EXPECT_TRUE(program->Turns().IsArmed());
     EXPECT_GT(program->Turns().RemainingMs(), 1500);
 }
@@ -529,6 +535,9 @@ TEST_F(WindowTest, HintAppearsAfterThePauseOnTheHumansTurnWithoutAClick)
     const auto marked = [this] {
         return FindCard(Human().Hand, [](const CCard& c) { return c.Hint != HINT_NONE; }) != nullptr;
     };
+    // The pause has not passed on the game's clock: no hint yet.
+    EXPECT_FALSE(marked());
+    PassThePause();
     EXPECT_TRUE(WaitUntil(marked, 2000));
     EXPECT_TRUE(program->Turns().IsWaitingForInput());
 }
