@@ -26,7 +26,11 @@ namespace {
 
 struct ResumeProgram : ProgramFixture {
     QTemporaryDir dir;
-    ResumeProgram() { dataFolder = dir.path(); }
+    ResumeProgram()
+    {
+        dataFolder = dir.path();
+        stillClock = true;
+    }
 
     // Ends the program as the user does; before it starts again, between()
     // may change what it left.
