@@ -93,13 +93,14 @@ TEST_F(WindowTest, GreyedMenuItemShowsItsPromptUnderThePointer)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
     QMenu* menu = game->menu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    const auto hover = [&](QAction* item) {
+    // The prompt follows the pointer once the menu has heard of it.
+    const auto hover = [&](QAction* item, const std::string& prompt) {
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
-        QTest::qWait(20);
+        WaitUntil([&] { return Pane(0) == prompt; }, 2000);
         return Pane(0);
     };
-    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE)), "得点一覧表の表示");
-    EXPECT_EQ(hover(start), "ゲームをスタート");
+    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE), "得点一覧表の表示"), "得点一覧表の表示");
+    EXPECT_EQ(hover(start, "ゲームをスタート"), "ゲームをスタート");
 
     int requested = 0;
     QObject::connect(Frame(), &CMainFrame::CommandRequested, [&](int) { ++requested; });
@@ -384,11 +385,15 @@ TEST_F(WindowTest, ResizeRelaysTheTableAndRepaintsIt)
     EXPECT_EQ(Human().Hand.At(0)->Pos.y, cy - 130);
     EXPECT_EQ(Doc().Seat(2).Area.right, cx - 4);
     // The table colour fills the corner, and the human's top card shows
-    // its black outline where it now lies.
-    QTest::qWait(50);
-    const QImage shown = View()->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(1, 1), program->Images().TableColor());
+    // its black outline where it now lies, once the view has repainted.
     const CCard& top = *Human().Hand.TopCard();
+    QImage shown;
+    WaitUntil([&] {
+        shown = View()->grab().toImage();
+        return shown.pixelColor(1, 1) == program->Images().TableColor()
+               && shown.pixelColor(top.Pos.x + 70, top.Pos.y + 48) == QColor(Qt::black);
+    }, 2000);
+    EXPECT_EQ(shown.pixelColor(1, 1), program->Images().TableColor());
     EXPECT_EQ(shown.pixelColor(top.Pos.x + 70, top.Pos.y + 48), QColor(Qt::black));
 }
 
@@ -413,10 +418,12 @@ TEST_F(WindowTest, PasteIsEnabledOnlyForBackElevenWithAnImage)
     EXPECT_EQ(back.pixelColor(70, 95), QColor(200, 0, 0));
     EXPECT_EQ(back.pixelColor(70, 20), QColor(10, 200, 30));
 
-    // Every face-down card shows it: the middle of the deck's top card.
-    QTest::qWait(50);
+    // Every face-down card shows it, once repainted: the middle of the
+    // deck's top card.
     const CCard& deckTop = *Doc().Deck.TopCard();
-    EXPECT_EQ(View()->grab().toImage().pixelColor(deckTop.Pos.x + 35, deckTop.Pos.y + 40), QColor(10, 200, 30));
+    const auto deckMiddle = [&] { return View()->grab().toImage().pixelColor(deckTop.Pos.x + 35, deckTop.Pos.y + 40); };
+    WaitUntil([&] { return deckMiddle() == QColor(10, 200, 30); }, 2000);
+    EXPECT_EQ(deckMiddle(), QColor(10, 200, 30));
 
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
