@@ -12,12 +12,12 @@ std::atomic<const CSearchLevel*> g_searchLevel{nullptr};
 
 // 達人 searches when a search level is registered; every other level, and
 // 達人 without one, follows the rules of thumb of players/.
-CMove LevelMove(const CZelDoc& doc)
+CMove LevelMove(const CGameTable& table)
 {
     const CSearchLevel* search = RegisteredSearchLevel();
-    if (search && doc.Seat(doc.CurSeat).Skill == kMasterSkill)
-        return search->ChooseMove(doc);
-    return CMoveChooser(doc).ChooseMove();
+    if (search && table.Seat(table.CurSeat).Skill == kMasterSkill)
+        return search->ChooseMove(table);
+    return CMoveChooser(table).ChooseMove();
 }
 
 } // namespace
@@ -27,15 +27,5 @@ void RegisterSearchLevel(const CSearchLevel* level) { g_searchLevel.store(level)
 const CSearchLevel* RegisteredSearchLevel() { return g_searchLevel.load(); }
 
 // The choice itself is the computer players'; the document hands them the
-// position and passes their move on in the game step's terms. A face-down
-// move leaves namedSuit as the caller set it.
-CCard* CZelDoc::ChooseMove(int& toCentre, int& namedSuit) const
-{
-    const CMove move = LevelMove(*this);
-    if (move.Card) {
-        toCentre = move.ToCentre;
-        if (move.ToCentre)
-            namedSuit = move.NamedSuit;
-    }
-    return move.Card;
-}
+// table at the seat to move.
+CMove CZelDoc::ChooseMove() const { return LevelMove(*this); }

@@ -41,17 +41,18 @@ void CZelDoc::PlayCard(CCard* card, int toCentre)
         return;
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
     CPlayer& seat = Seat(CurSeat);
-    int namedSuit = SUIT_NONE;
-
+    CMove move;
     if (seat.bComputer) {
-        card = ChooseMove(toCentre, namedSuit);
-        if (!card)
+        move = ChooseMove();
+        if (move.IsNone())
             return;
     } else if (!card) {
         ShowHint();
         return;
+    } else {
+        move = {card->Number, toCentre, SUIT_NONE};
     }
-    CarryOut(seat, card, toCentre, namedSuit);
+    CarryOut(seat, move);
 }
 
 // The seat's choice is already made: a computer's card and suit are not
@@ -61,18 +62,20 @@ void CZelDoc::ReplayMove(const CStepMove& move)
     if (m_inStep || !m_app.bPlaying || move.Seat != CurSeat)
         return;
     CPlayer& seat = Seat(CurSeat);
+    if (!seat.Hand.FindCard(move.Move.Card))
+        return;
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
+    CarryOut(seat, move.Move);
+}
+
+void CZelDoc::CarryOut(CPlayer& seat, const CMove& move)
+{
+    // A card from anywhere but the mover's hand would be lost on the way.
     CCard* card = seat.Hand.FindCard(move.Card);
     if (!card)
         return;
-    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    CarryOut(seat, card, move.ToCentre, move.NamedSuit);
-}
-
-void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit)
-{
-    // A card from anywhere but the mover's hand would be lost on the way.
-    if (!seat.Hand.Contains(card))
-        return;
+    const int toCentre = move.ToCentre;
+    const int namedSuit = move.NamedSuit;
     if (!seat.bComputer)
         seat.Hand.SetHint(HINT_NONE);
     if (toCentre && !IsLegalPlay(*card)) {
@@ -80,7 +83,7 @@ void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, int namedSuit)
         return;
     }
 
-    m_stepMove = CStepMove{CurSeat, card->Number, toCentre ? 1 : 0, seat.bComputer ? namedSuit : SUIT_NONE};
+    m_stepMove = CStepMove{CurSeat, {card->Number, toCentre ? 1 : 0, seat.bComputer ? namedSuit : SUIT_NONE}};
     History.push_back({CurSeat, MoveNo, toCentre ? 1 : 0, CurSuit, toCentre ? card->Number : -1});
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
@@ -104,14 +107,13 @@ void CZelDoc::ShowHint()
 {
     if (!m_app.Opt.Advise)
         return;
-    int toCentre = 1;
-    int namedSuit = SUIT_NONE;
-    CCard* hint = ChooseMove(toCentre, namedSuit);
+    const CMove advice = ChooseMove();
+    CCard* hint = MoverCard(advice);
     if (!hint)
         return;
-    m_advice = CStepMove{kHumanSeat, hint->Number, toCentre ? 1 : 0, toCentre ? namedSuit : SUIT_NONE};
+    m_advice = CStepMove{kHumanSeat, advice};
     Human().Hand.SetHint(HINT_NONE);
-    hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
+    hint->Hint = advice.ToCentre ? HINT_PLAY : HINT_DISCARD;
     m_events.HandChanged(kHumanSeat, HandChange::HintShown);
 }
 
@@ -119,9 +121,9 @@ void CZelDoc::ShowHint()
 // the advice is on.
 int CZelDoc::AdvisedSuitFor(const CCard& card) const
 {
-    if (!m_app.Opt.Advise || !m_advice || m_advice->Card != card.Number || !m_advice->ToCentre)
+    if (!m_app.Opt.Advise || !m_advice || m_advice->Move.Card != card.Number || !m_advice->Move.ToCentre)
         return SUIT_NONE;
-    return m_advice->NamedSuit;
+    return m_advice->Move.NamedSuit;
 }
 
 void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit)
