@@ -27,7 +27,7 @@ CMatchFiles::CMatchFiles(QString folder) : m_folder(std::move(folder))
 QString CMatchFiles::MatchPath() const { return m_folder + u'/' + kMatchName; }
 QString CMatchFiles::StatisticsPath() const { return m_folder + u'/' + kStatisticsName; }
 
-std::optional<CMatchSnapshot> CMatchFiles::LoadMatch(const CZelDoc& doc)
+std::optional<CMatchSnapshot> CMatchFiles::LoadMatch(const CGameTable& doc)
 {
     if (!Enabled())
         return std::nullopt;

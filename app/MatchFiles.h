@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-class CZelDoc;
+class CGameTable;
 
 // The match in play and the player's record, each in a small text file of
 // its own in the user's data folder. Files are replaced in one step, so a
@@ -30,7 +30,7 @@ public:
 
     // The match kept at the last end, when it reads back and fits this
     // document's players and rules.
-    std::optional<CMatchSnapshot> LoadMatch(const CZelDoc& doc);
+    std::optional<CMatchSnapshot> LoadMatch(const CGameTable& doc);
     bool SaveMatch(const CMatchSnapshot& snapshot) { return SaveMatchText(SnapshotText(snapshot)); }
     bool SaveMatchText(const std::string& text);
     // The match is over: nothing is to be taken up at the next start. False

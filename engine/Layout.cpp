@@ -31,7 +31,7 @@ void CZelDoc::LayoutTable(int cx, int cy)
     Seat(kHumanSeat).SetArea(places.Bottom);
 }
 
-CRect CZelDoc::SuitIndicatorRect(CSize icon) const
+CRect CGameTable::SuitIndicatorRect(CSize icon) const
 {
     return TableLayout::SuitIndicatorRect(Centre.GetPileRect(false), icon);
 }

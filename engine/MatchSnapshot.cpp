@@ -161,9 +161,9 @@ public:
             return;
         CStepMove m;
         Read(*w, 1, m.Seat);
-        Read(*w, 2, m.Card);
-        Read(*w, 3, m.ToCentre);
-        Read(*w, 4, m.NamedSuit);
+        Read(*w, 2, m.Move.Card);
+        Read(*w, 3, m.Move.ToCentre);
+        Read(*w, 4, m.Move.NamedSuit);
         if (Ok())
             move = m;
     }
@@ -331,7 +331,7 @@ bool SuitsFollowTheCards(const CMatchSnapshot& s, std::string& error)
 
 // A seat's missed suit is the suit in play when it last put a card down,
 // none before that; a computer seat that names that suit itself clears it.
-bool MissedSuitsFollowTheMoves(const CMatchSnapshot& s, const CZelDoc& doc, std::string& error)
+bool MissedSuitsFollowTheMoves(const CMatchSnapshot& s, const CGameTable& doc, std::string& error)
 {
     std::array<int, kSeatCount> missed{};
     missed.fill(SUIT_NONE);
@@ -386,15 +386,16 @@ bool PlayPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
 // carries the suit it names, the human is asked.
 bool StepMoveFits(const CMatchSnapshot& s, std::string& error)
 {
-    const CStepMove& m = *s.stepMove;
-    if (!s.playing || m.Seat != s.curSeat)
+    const CStepMove& step = *s.stepMove;
+    const CMove& m = step.Move;
+    if (!s.playing || step.Seat != s.curSeat)
         return error = "the move under way is not the seat to move's", false;
-    const auto& hand = s.seats[static_cast<size_t>(m.Seat)].hand;
+    const auto& hand = s.seats[static_cast<size_t>(step.Seat)].hand;
     if (std::none_of(hand.begin(), hand.end(), [&](const CMatchSnapshot::Card& c) { return c.number == m.Card; }))
         return error = "the card under way is not in the mover's hand", false;
     if (!InRange(m.ToCentre, 0, 1))
         return error = "the move under way is out of range", false;
-    const bool human = m.Seat == kHumanSeat;
+    const bool human = step.Seat == kHumanSeat;
     const bool names = m.ToCentre && !human;
     if (names ? !InRange(m.NamedSuit, SUIT_NONE, SUIT_SPADES) : m.NamedSuit != SUIT_NONE)
         return error = "the suit named with the move under way is out of range", false;
@@ -406,7 +407,7 @@ bool StepMoveFits(const CMatchSnapshot& s, std::string& error)
 
 } // namespace
 
-CMatchSnapshot TakeSnapshot(const CZelDoc& doc, uint64_t matchId)
+CMatchSnapshot TakeSnapshot(const CGameTable& doc, uint64_t matchId)
 {
     const CAppState& app = doc.App();
     CMatchSnapshot s;
@@ -470,7 +471,7 @@ std::string SnapshotText(const CMatchSnapshot& s)
         out << ' ' << m.seat << ' ' << m.suitBefore << ' ' << m.card;
     out << '\n';
     if (const auto& m = s.stepMove)
-        out << "step " << m->Seat << ' ' << m->Card << ' ' << m->ToCentre << ' ' << m->NamedSuit << '\n';
+        out << "step " << m->Seat << ' ' << m->Move.Card << ' ' << m->Move.ToCentre << ' ' << m->Move.NamedSuit << '\n';
     out << "end\n";
     return out.str();
 }
@@ -540,7 +541,7 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
     return s;
 }
 
-bool SnapshotFits(const CMatchSnapshot& s, const CZelDoc& doc, std::string& error)
+bool SnapshotFits(const CMatchSnapshot& s, const CGameTable& doc, std::string& error)
 {
     if (s.dealNo < 1 || s.dealNo > kDealsPerMatch || !InRange(s.playing, 0, 1) ||
         !InRange(s.curSeat, 0, kSeatCount - 1) || !InRange(s.curSuit, SUIT_NONE, SUIT_SPADES) ||

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class CZelDoc;
+class CGameTable;
 
 // A match as it stands between two moves, or between two deals, or before
 // a move that was under way: enough to
@@ -68,7 +68,7 @@ struct CMatchSnapshot {
 };
 
 // The document and the application's match fields as they are now.
-CMatchSnapshot TakeSnapshot(const CZelDoc& doc, uint64_t matchId);
+CMatchSnapshot TakeSnapshot(const CGameTable& doc, uint64_t matchId);
 
 // The text form: a versioned first line, then one line per field in a
 // fixed order.
@@ -83,4 +83,4 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
 // and the missed suits as the moves leave them, one advisor mark at most,
 // the seats taking part, their levels and the rules as the document has
 // them. The reason in error when not.
-bool SnapshotFits(const CMatchSnapshot& snapshot, const CZelDoc& doc, std::string& error);
+bool SnapshotFits(const CMatchSnapshot& snapshot, const CGameTable& doc, std::string& error);

@@ -17,15 +17,5 @@ CMove LevelMove(const CZelDoc& doc)
 } // namespace
 
 // The choice itself is the computer players'; the document hands them the
-// position and passes their move on in the game step's terms. A face-down
-// move leaves namedSuit as the caller set it.
-CCard* CZelDoc::ChooseMove(int& toCentre, int& namedSuit) const
-{
-    const CMove move = LevelMove(*this);
-    if (move.Card) {
-        toCentre = move.ToCentre;
-        if (move.ToCentre)
-            namedSuit = move.NamedSuit;
-    }
-    return move.Card;
-}
+// table at the seat to move.
+CMove CZelDoc::ChooseMove() const { return LevelMove(*this); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Move.h"
+
 #include <vector>
 
 // One move of the deal in progress as the table saw it. A card put face
@@ -25,13 +27,11 @@ struct CDraw {
 
 using CDrawHistory = std::vector<CDraw>;
 
-// A move as the game step carries it out: the mover, the card by number,
-// face up onto the centre (1) or face down (0), and the suit a computer
-// names with a card it plays face up (the human is asked instead).
+// A move as the game step carries it out: the mover and its move. Only a
+// computer names the suit with a card it plays face up; the human is asked
+// instead, so its move carries SUIT_NONE.
 struct CStepMove {
     int Seat = 0;
-    int Card = -1;
-    int ToCentre = 1;
-    int NamedSuit = -1;
+    CMove Move;
     bool operator==(const CStepMove&) const = default;
 };

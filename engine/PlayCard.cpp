@@ -55,12 +55,10 @@ void CZelDoc::PlayComputerMove()
     if (!MayStep())
         return;
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    int toCentre = 1;
-    int namedSuit = SUIT_NONE;
-    CCard* card = ChooseMove(toCentre, namedSuit);
-    if (!card)
+    const CMove move = ChooseMove();
+    if (move.IsNone())
         return;
-    CarryOut(Seat(CurSeat), card, toCentre, namedSuit);
+    CarryOut(Seat(CurSeat), move, SuitFrom::Move);
 }
 
 void CZelDoc::PlayMove(CCard* card, int toCentre)
@@ -68,7 +66,7 @@ void CZelDoc::PlayMove(CCard* card, int toCentre)
     if (!MayStep())
         return;
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    CarryOut(Seat(CurSeat), card, toCentre, std::nullopt);
+    CarryOut(Seat(CurSeat), {card->Number, toCentre, SUIT_NONE}, SuitFrom::Question);
 }
 
 // The seat's choice is already made: a computer's card and suit are not
@@ -78,18 +76,19 @@ void CZelDoc::ReplayMove(const CStepMove& move)
     if (!MayStep() || move.Seat != CurSeat)
         return;
     CPlayer& seat = Seat(CurSeat);
+    if (!seat.Hand.FindCard(move.Move.Card))
+        return;
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
+    CarryOut(seat, move.Move, seat.bComputer ? SuitFrom::Move : SuitFrom::Question);
+}
+
+void CZelDoc::CarryOut(CPlayer& seat, const CMove& move, SuitFrom suit)
+{
+    // A card from anywhere but the mover's hand would be lost on the way.
     CCard* card = seat.Hand.FindCard(move.Card);
     if (!card)
         return;
-    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    CarryOut(seat, card, move.ToCentre, seat.bComputer ? std::optional<int>(move.NamedSuit) : std::nullopt);
-}
-
-void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, std::optional<int> namedSuit)
-{
-    // A card from anywhere but the mover's hand would be lost on the way.
-    if (!seat.Hand.Contains(card))
-        return;
+    const int toCentre = move.ToCentre;
     if (!seat.bComputer)
         seat.Hand.SetHint(HINT_NONE);
     if (toCentre && !IsLegalPlay(*card)) {
@@ -97,7 +96,8 @@ void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, std::optional<i
         return;
     }
 
-    m_stepMove = CStepMove{CurSeat, card->Number, toCentre ? 1 : 0, namedSuit.value_or(SUIT_NONE)};
+    const int namedSuit = suit == SuitFrom::Move ? move.NamedSuit : SUIT_NONE;
+    m_stepMove = CStepMove{CurSeat, {card->Number, toCentre ? 1 : 0, namedSuit}};
     History.push_back({CurSeat, MoveNo, toCentre ? 1 : 0, CurSuit, toCentre ? card->Number : -1});
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
@@ -105,8 +105,8 @@ void CZelDoc::CarryOut(CPlayer& seat, CCard* card, int toCentre, std::optional<i
     m_events.CardMoving(*moving, seat.Hand, dest);
     if (!toCentre)
         PutFaceDown(seat, std::move(moving));
-    else if (namedSuit)
-        PlaceNamingSuit(std::move(moving), *namedSuit);
+    else if (suit == SuitFrom::Move)
+        PlaceNamingSuit(std::move(moving), namedSuit);
     else
         PlaceAskingSuit(std::move(moving));
     m_events.CardMoved(*card, seat.Hand, dest);
@@ -125,14 +125,13 @@ void CZelDoc::ShowHint()
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
     if (!m_app.Opt.Advise)
         return;
-    int toCentre = 1;
-    int namedSuit = SUIT_NONE;
-    CCard* hint = ChooseMove(toCentre, namedSuit);
+    const CMove advice = ChooseMove();
+    CCard* hint = MoverCard(advice);
     if (!hint)
         return;
-    m_advice = CStepMove{kHumanSeat, hint->Number, toCentre ? 1 : 0, toCentre ? namedSuit : SUIT_NONE};
+    m_advice = CStepMove{kHumanSeat, advice};
     Human().Hand.SetHint(HINT_NONE);
-    hint->Hint = toCentre ? HINT_PLAY : HINT_DISCARD;
+    hint->Hint = advice.ToCentre ? HINT_PLAY : HINT_DISCARD;
     m_events.HandChanged(kHumanSeat, HandChange::HintShown);
 }
 
@@ -140,9 +139,9 @@ void CZelDoc::ShowHint()
 // the advice is on.
 int CZelDoc::AdvisedSuitFor(const CCard& card) const
 {
-    if (!m_app.Opt.Advise || !m_advice || m_advice->Card != card.Number || !m_advice->ToCentre)
+    if (!m_app.Opt.Advise || !m_advice || m_advice->Move.Card != card.Number || !m_advice->Move.ToCentre)
         return SUIT_NONE;
-    return m_advice->NamedSuit;
+    return m_advice->Move.NamedSuit;
 }
 
 // A computer names a suit with every card it plays: only the suit changing,

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "players/MoveChooser.h"
-
-class CZelDoc;
+#include "engine/GameTable.h"
+#include "engine/Move.h"
 
 // Skill 3, 達人, searches for its move by playing sampled deals out on game
 // documents of its own, so it lives in a library above the engine and is
@@ -11,8 +10,8 @@ class CZelDoc;
 // tests. A document without one plays skill 3 as 名人.
 class CSearchLevel {
 public:
-    // The move of the seat at doc.CurSeat; no card when its hand is empty.
-    virtual CMove ChooseMove(const CZelDoc& doc) const = 0;
+    // The move of the seat at table.CurSeat; no move when its hand is empty.
+    virtual CMove ChooseMove(const CGameTable& table) const = 0;
 
 protected:
     ~CSearchLevel() = default;

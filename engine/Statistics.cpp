@@ -148,7 +148,7 @@ double CStatsRecord::Match::OpponentsAverage() const
     return n ? static_cast<double>(sum) / n : -1.0;
 }
 
-std::string CStatistics::TableKey(const CZelDoc& doc)
+std::string CStatistics::TableKey(const CGameTable& doc)
 {
     std::string key;
     for (int i = 0; i < kHumanSeat; ++i) {

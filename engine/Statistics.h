@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class CZelDoc;
+class CGameTable;
 
 // How the human has done: for each table of opponents (who takes part and
 // at which level) and over all tables together. Lower totals are better.
@@ -54,7 +54,7 @@ public:
 
     // The table's key: the computer seats' levels, left to right, "-" for a
     // seat that sits out: "2,1,-".
-    static std::string TableKey(const CZelDoc& doc);
+    static std::string TableKey(const CGameTable& doc);
 
     // The end of a match, its totals final. A match already recorded (the
     // same id, as when it was taken up again from before its last move)

@@ -18,7 +18,7 @@ std::array<int, kCardCount> FaceIds()
 
 CZelDoc::CZelDoc(CAppState& app, CSettingsStore& store, CGameEvents& events, CGameQuestions& questions,
                  CClock& clock, uint32_t seed)
-    : m_app(app), m_store(store), m_events(events), m_questions(questions), m_clock(clock)
+    : CGameTable(app), m_app(app), m_store(store), m_events(events), m_questions(questions), m_clock(clock)
 {
     const auto ids = FaceIds();
     Deck.BuildPack(ids, Random, seed);
@@ -28,14 +28,6 @@ CZelDoc::CZelDoc(CAppState& app, CSettingsStore& store, CGameEvents& events, CGa
 CZelDoc::~CZelDoc()
 {
     SaveSeats();
-}
-
-int CZelDoc::ActiveCount() const
-{
-    int n = 0;
-    for (const CPlayer& p : Seats)
-        n += p.bActive ? 1 : 0;
-    return n;
 }
 
 // Draws until a seat that takes part comes up; with none taking part the

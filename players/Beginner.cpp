@@ -17,7 +17,7 @@ CMove FollowWithHighestOfSuitInPlay(const CMoveChooser& mc, const CCardList& leg
     CCard* card = legal.FindHighest(mc.SuitInPlay(), mc.IgnoredRank());
     if (!card)
         card = legal.FindHighest(SUIT_NONE, 0);
-    return CMove::Play(card, card->Suit());
+    return CMove::Play(card->Number, card->Suit());
 }
 
 CMove Follow(const CMoveChooser& mc, const CCardList& legal)
@@ -27,13 +27,13 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
     if (strongest == mc.SuitInPlay())
         return FollowWithHighestOfSuitInPlay(mc, legal);
     if (CCard* namer = mc.PickSuitNamer(legal, SUIT_NONE))
-        return CMove::Play(namer, strongest);
+        return CMove::Play(namer->Number, strongest);
     return mc.FollowSuitInPlay(legal);
 }
 
 CMove PutDownLowestCard(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.Hand().FindLowest(SUIT_NONE, 0));
+    return CMove::PutDown(mc.Hand().FindLowest(SUIT_NONE, 0)->Number);
 }
 
 } // namespace

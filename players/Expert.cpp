@@ -4,21 +4,19 @@
 // holds, and changes to suits that the seats after it cannot follow.
 #include "players/MoveChooser.h"
 
-#include "engine/ZelDoc.h"
-
 namespace {
 
 const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 {
-    return mc.Doc().Seat(mc.Doc().NextSeat(mc.MoverIndex(), kActiveSeatsOnly)).Hand;
+    return mc.Table().Seat(mc.Table().NextSeat(mc.MoverIndex(), kActiveSeatsOnly)).Hand;
 }
 
 // The hand, or the hand without a card, followed by the card the seat will
 // draw next.
-CHandSummary WithNextDraw(CHandSummary cards, const CZelDoc& doc)
+CHandSummary WithNextDraw(CHandSummary cards, const CGameTable& table)
 {
-    if (!doc.Deck.IsEmpty())
-        cards.Add(*doc.Deck.TopCard());
+    if (!table.Deck.IsEmpty())
+        cards.Add(*table.Deck.TopCard());
     return cards;
 }
 
@@ -26,7 +24,7 @@ CHandSummary WithNextDraw(CHandSummary cards, const CZelDoc& doc)
 // with.
 bool NextSeatCannotFollow(const CMoveChooser& mc, const CHandSummary& next, int suit)
 {
-    return next.Count(suit) == 0 && (!next.HoldsRank(kJackRank) || !mc.Doc().JackRule());
+    return next.Count(suit) == 0 && (!next.HoldsRank(kJackRank) || !mc.Table().JackRule());
 }
 
 std::array<int, 4> ScoreLeadSuits(const CMoveChooser& mc, const CHandSummary& next)
@@ -61,7 +59,7 @@ CHandsAfterMover SummariseHandsAfterMover(const CMoveChooser& mc)
 {
     CHandsAfterMover hands;
     for (int seat : mc.SeatsAfterMover())
-        hands.push_back(CHandSummary(mc.Doc().Seat(seat).Hand, mc.IgnoredRank()));
+        hands.push_back(CHandSummary(mc.Table().Seat(seat).Hand, mc.IgnoredRank()));
     return hands;
 }
 
@@ -102,7 +100,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
         return mc.FollowSuitInPlay(legal);
     CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
     const CCardList rest = mc.HandWithout(namer);
-    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Doc());
+    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Table());
     const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
     // The next draw is not in hand yet, so it cannot follow the suit in play.
     return mc.KeepOrChange(legal, namer, best, rest);
@@ -110,7 +108,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Doc())));
+    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Table()))->Number);
 }
 
 } // namespace

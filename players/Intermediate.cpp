@@ -4,8 +4,6 @@
 // fullest suit. It sees neither the other hands nor the deck.
 #include "players/MoveChooser.h"
 
-#include "engine/ZelDoc.h"
-
 namespace {
 
 CMove LeadFromStrongestSuit(const CMoveChooser& mc)
@@ -18,12 +16,12 @@ CMove LeadFromStrongestSuit(const CMoveChooser& mc)
 // this suit: 2 for a suit scoring nothing so far, else 10.
 int AddMissedSuits(const CMoveChooser& mc, int suit, int score)
 {
-    const CZelDoc& doc = mc.Doc();
+    const CGameTable& table = mc.Table();
     for (int seat = 0; seat < kSeatCount; ++seat) {
-        const CPlayer& p = doc.Seat(seat);
+        const CPlayer& p = table.Seat(seat);
         if (!p.bActive || seat == mc.MoverIndex() || p.Hand.IsEmpty())
             continue;
-        if (doc.MissedSuit[static_cast<size_t>(seat)] == suit)
+        if (table.MissedSuit[static_cast<size_t>(seat)] == suit)
             score += score == 0 ? 2 : 10;
     }
     return score;
@@ -51,7 +49,7 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(CHandSummary(mc.Hand(), 0)));
+    return CMove::PutDown(mc.LowestOfFullestSuit(CHandSummary(mc.Hand(), 0))->Number);
 }
 
 } // namespace

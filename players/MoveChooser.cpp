@@ -1,7 +1,5 @@
 #include "players/MoveChooser.h"
 
-#include "engine/ZelDoc.h"
-
 CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
@@ -36,7 +34,7 @@ CSeatList CMoveChooser::SeatsAfterMover() const
     CSeatList seats;
     int seat = MoverIndex();
     for (int step = 1; step < kSeatCount; ++step) {
-        seat = m_doc.NextSeat(seat, kActiveSeatsOnly);
+        seat = m_table.NextSeat(seat, kActiveSeatsOnly);
         if (seat == MoverIndex())
             break;
         seats.push_back(seat);
@@ -47,7 +45,7 @@ CSeatList CMoveChooser::SeatsAfterMover() const
 bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const
 {
     for (const auto& card : pile)
-        if (m_doc.IsLegalPlay(*card))
+        if (m_table.IsLegalPlay(*card))
             list.Add(card.get());
     return !list.IsEmpty();
 }
@@ -55,7 +53,7 @@ bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) con
 bool CMoveChooser::CollectSuitNamers(const CCardList& list, CCardList& namers) const
 {
     for (CCard* card : list)
-        if (m_doc.CanNameSuit(*card))
+        if (m_table.CanNameSuit(*card))
             namers.Add(card);
     return !namers.IsEmpty();
 }
@@ -68,10 +66,10 @@ CCard* CMoveChooser::PickSuitNamer(const CCardList& list, int preferredSuit) con
     CCard* plain = nullptr;
     CCard* preferred = nullptr;
     for (CCard* card : list) {
-        if (!m_doc.CanNameSuit(*card))
+        if (!m_table.CanNameSuit(*card))
             continue;
         any = card;
-        if (m_doc.JackRule() && card->IsJack())
+        if (m_table.JackRule() && card->IsJack())
             continue;
         plain = card;
         if (card->Suit() == preferredSuit)
@@ -89,7 +87,7 @@ CMove CMoveChooser::Lead(CCard* card) const
 {
     if (!card)
         card = Hand().FindHighest(SUIT_NONE, 0);
-    return CMove::Play(card, card->Suit());
+    return CMove::Play(card->Number, card->Suit());
 }
 
 // With no suit-naming card among them, every legal card is of the suit in
@@ -97,7 +95,7 @@ CMove CMoveChooser::Lead(CCard* card) const
 CMove CMoveChooser::FollowSuitInPlay(const CCardList& legal) const
 {
     CCard* card = legal.FindHighest(SuitInPlay(), 0);
-    return CMove::Play(card, card->Suit());
+    return CMove::Play(card->Number, card->Suit());
 }
 
 // The highest card that is not a J under the J rule, or the first J when
@@ -114,7 +112,7 @@ bool CMoveChooser::KeepsSuit(const CCard& namer, int bestSuit, const CCardList& 
     if (bestSuit == SuitInPlay())
         return true;
     // A J is not spent on changing the suit while the seat can still follow.
-    const bool spendsJack = m_doc.JackRule() && namer.IsJack();
+    const bool spendsJack = m_table.JackRule() && namer.IsJack();
     return spendsJack && rest.CountCards(SuitInPlay(), kJackRank) > 0;
 }
 
@@ -123,8 +121,8 @@ bool CMoveChooser::KeepsSuit(const CCard& namer, int bestSuit, const CCardList& 
 CMove CMoveChooser::KeepOrChange(const CCardList& legal, CCard* namer, int bestSuit, const CCardList& rest) const
 {
     if (KeepsSuit(*namer, bestSuit, rest))
-        return CMove::Play(HighestCard(legal), SuitInPlay());
-    return CMove::Play(namer, bestSuit);
+        return CMove::Play(HighestCard(legal)->Number, SuitInPlay());
+    return CMove::Play(namer->Number, bestSuit);
 }
 
 // Each card weighs 5 while more than three cards are kept, 1 from three down;

@@ -3,7 +3,7 @@
 #include "cards/Card.h"
 #include "cards/CardPile.h"
 #include "engine/Player.h"
-#include "engine/ZelDoc.h"
+#include "engine/GameTable.h"
 #include "table/PaintResources.h"
 
 #include <QFont>
@@ -259,7 +259,7 @@ void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor)
     surface.restore();
 }
 
-void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResources& res)
+void DrawSuitIndicator(QPainter& surface, const CGameTable& doc, const CPaintResources& res)
 {
     const QSize club = res.SuitIcon(SUIT_CLUBS).deviceIndependentSize().toSize();
     const QRect r = ToQRect(doc.SuitIndicatorRect({club.width(), club.height()}));
@@ -272,7 +272,7 @@ void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResour
     Blit(surface, r.topLeft(), icon, QPainter::CompositionMode_Source);
 }
 
-void PaintTable(QPainter& surface, const CZelDoc& doc, const CPaintResources& res)
+void PaintTable(QPainter& surface, const CGameTable& doc, const CPaintResources& res)
 {
     DrawPile(surface, doc.Deck, false, res);
     DrawPile(surface, doc.Centre, false, res);

@@ -10,7 +10,7 @@ class CCard;
 class CCardPile;
 class CPaintResources;
 class CPlayer;
-class CZelDoc;
+class CGameTable;
 class QFont;
 class QImage;
 class QPainter;
@@ -47,10 +47,10 @@ void DrawSeat(QPainter& surface, const CPlayer& seat, const CPaintResources& res
 // on a light one, on the table colour over the text's own extent.
 void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor);
 // The icon of the suit in play, or the table colour when there is none.
-void DrawSuitIndicator(QPainter& surface, const CZelDoc& doc, const CPaintResources& res);
+void DrawSuitIndicator(QPainter& surface, const CGameTable& doc, const CPaintResources& res);
 // Deck, centre pile, seats 0 to 3, suit indicator. The caller has filled
 // the area to paint with the table colour.
-void PaintTable(QPainter& surface, const CZelDoc& doc, const CPaintResources& res);
+void PaintTable(QPainter& surface, const CGameTable& doc, const CPaintResources& res);
 
 // The name label's font: IPAGothic with a cell height of 18 pixels.
 QFont NameFont();

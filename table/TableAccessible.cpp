@@ -39,15 +39,9 @@ QString NameOfCard(int number)
     return Text(IDS_CARD_NAME).arg(TableAccessible::SuitName(SuitOf(number)), RankName(RankOf(number)));
 }
 
-bool IsTurnOf(const CZelDoc& doc, int seat) { return doc.App().bPlaying && doc.CurSeat == seat; }
+bool IsTurnOf(const CGameTable& doc, int seat) { return doc.App().bPlaying && doc.CurSeat == seat; }
 
-const CCard* InHand(const CZelDoc& doc, int number)
-{
-    for (const auto& card : doc.Seat(kHumanSeat).Hand)
-        if (card->Number == number)
-            return card.get();
-    return nullptr;
-}
+const CCard* InHand(const CGameTable& doc, int number) { return doc.Seat(kHumanSeat).Hand.FindCard(number); }
 
 // A card of the hand is known by its number, so that its item names the
 // same card for as long as it lives.
@@ -130,7 +124,7 @@ public:
     }
 
     CZelView& View() const { return *static_cast<CZelView*>(widget()); }
-    const CZelDoc* Doc() const { return View().Document(); }
+    const CGameTable* Doc() const { return View().Document(); }
 
     QAccessibleInterface* Item(ItemKey key) const
     {
@@ -147,7 +141,7 @@ public:
     std::vector<QAccessibleInterface*> Children() const
     {
         std::vector<QAccessibleInterface*> items;
-        const CZelDoc* doc = Doc();
+        const CGameTable* doc = Doc();
         if (!doc)
             return items;
         for (const auto& card : doc->Seat(kHumanSeat).Hand)
@@ -250,7 +244,7 @@ private:
     // step runs, the card it had until that card leaves the hand.
     std::optional<ItemKey> FocusTarget() const
     {
-        const CZelDoc* doc = Doc();
+        const CGameTable* doc = Doc();
         if (!doc)
             return {};
         const int index = View().SelectedIndex();
@@ -276,14 +270,14 @@ QString CTableItem::CardText(bool name) const
 {
     if (name)
         return NameOfCard(m_key.second);
-    const CZelDoc& doc = *m_table.Doc();
+    const CGameTable& doc = *m_table.Doc();
     const CCard* card = InHand(doc, m_key.second);
     return card ? TableAccessible::CardAbout(doc, *card) : QString();
 }
 
 QString CTableItem::SeatText(bool name) const
 {
-    const CZelDoc& doc = *m_table.Doc();
+    const CGameTable& doc = *m_table.Doc();
     const CPlayer& seat = doc.Seat(m_key.second);
     if (!name)
         return Count(IDS_HAND_COUNT, seat.Hand.GetCount()) + Text(IDS_LIST_SEPARATOR)
@@ -297,7 +291,7 @@ QString CTableItem::text(QAccessible::Text t) const
     const bool name = t == QAccessible::Name;
     if (!isValid() || (!name && t != QAccessible::Description))
         return {};
-    const CZelDoc& doc = *m_table.Doc();
+    const CGameTable& doc = *m_table.Doc();
     switch (m_key.first) {
     case Kind::Card: return CardText(name);
     case Kind::Seat: return SeatText(name);
@@ -319,7 +313,7 @@ QRect CTableItem::rect() const
 {
     if (!isValid())
         return {};
-    const CZelDoc& doc = *m_table.Doc();
+    const CGameTable& doc = *m_table.Doc();
     CRect r{};
     switch (m_key.first) {
     case Kind::Card: {
@@ -408,7 +402,7 @@ QString SuitName(int suit) { return suit >= 0 && suit < 4 ? Text(IDS_SUIT_NAME0 
 
 QString CardName(const CCard& card) { return NameOfCard(card.Number); }
 
-QString SeatName(const CZelDoc& doc, int seat)
+QString SeatName(const CGameTable& doc, int seat)
 {
     const std::string& name = doc.Seat(seat).Name;
     return name.empty() ? Text(IDS_SEAT_LABEL0 + seat) : QString::fromStdString(name);
@@ -422,7 +416,7 @@ QString ToMove(const QString& who)
     return text.contains(QLatin1String("%1")) ? text.arg(who) : who + text;
 }
 
-QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points)
+QString SeatPoints(const CGameTable& doc, const std::function<unsigned(const CPlayer&)>& points)
 {
     QStringList seats;
     for (int seat = 0; seat < kSeatCount; ++seat)
@@ -431,7 +425,7 @@ QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlaye
     return seats.join(Text(IDS_LIST_SEPARATOR));
 }
 
-QString CardAbout(const CZelDoc& doc, const CCard& card)
+QString CardAbout(const CGameTable& doc, const CCard& card)
 {
     QStringList about;
     if (IsTurnOf(doc, kHumanSeat))

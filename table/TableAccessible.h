@@ -7,7 +7,7 @@
 
 class CCard;
 class CPlayer;
-class CZelDoc;
+class CGameTable;
 class CZelView;
 
 // The table as assistive technology reads it: the view is an accessible
@@ -27,14 +27,14 @@ void Install();
 // ("あやの番").
 QString CardName(const CCard& card);
 QString SuitName(int suit);
-QString SeatName(const CZelDoc& doc, int seat);
+QString SeatName(const CGameTable& doc, int seat);
 QString ToMove(const QString& who);
 // What is said of a card of the human's hand: whether it may be played
 // now, and the advisor's mark.
-QString CardAbout(const CZelDoc& doc, const CCard& card);
+QString CardAbout(const CGameTable& doc, const CCard& card);
 
 // "あや 12点、かずこ 30点": each seat that takes part with its points.
-QString SeatPoints(const CZelDoc& doc, const std::function<unsigned(const CPlayer&)>& points);
+QString SeatPoints(const CGameTable& doc, const std::function<unsigned(const CPlayer&)>& points);
 
 // Says what happened: a notification of the table is shown with the
 // words. Screen readers speak a notification that appears wherever the

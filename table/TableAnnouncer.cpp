@@ -34,7 +34,7 @@ void CAnnouncer::DealDealt()
 // The mover is still at CurSeat when its card has landed.
 void CAnnouncer::CardMoved(const CCard& card, const CCardPile& from, const CCardPile& to)
 {
-    const CZelDoc* doc = m_view.Document();
+    const CGameTable* doc = m_view.Document();
     if (m_dealing || !doc)
         return;
     const int seat = doc->CurSeat;
@@ -48,7 +48,7 @@ void CAnnouncer::CardMoved(const CCard& card, const CCardPile& from, const CCard
 }
 
 // A card put face down is a secret, except to its owner.
-void CAnnouncer::Moved(const CZelDoc& doc, int seat, const CCard& card, bool faceUp)
+void CAnnouncer::Moved(const CGameTable& doc, int seat, const CCard& card, bool faceUp)
 {
     const QString who = SeatName(doc, seat);
     if (faceUp && m_namedSuit != kNoSuit)
@@ -68,7 +68,7 @@ void CAnnouncer::Moved(const CZelDoc& doc, int seat, const CCard& card, bool fac
 }
 
 // Only the human's own draw is named; the deck's count changes for all.
-void CAnnouncer::Drew(const CZelDoc& doc, const CCard& card)
+void CAnnouncer::Drew(const CGameTable& doc, const CCard& card)
 {
     TableAccessible::Changed(m_view, TableAccessible::Thing::Deck);
     TableAccessible::SeatChanged(m_view, doc.CurSeat);
@@ -96,7 +96,7 @@ void CAnnouncer::TurnBegins(int seat, unsigned)
 
 void CAnnouncer::TellHumansTurn()
 {
-    const CZelDoc* doc = m_view.Document();
+    const CGameTable* doc = m_view.Document();
     if (!doc)
         return;
     m_pending << TableAccessible::ToMove(SeatName(*doc, kHumanSeat));
@@ -118,7 +118,7 @@ void CAnnouncer::IllegalPlay(int, const CCard& card)
 
 void CAnnouncer::DealEnded(unsigned dealNo)
 {
-    const CZelDoc* doc = m_view.Document();
+    const CGameTable* doc = m_view.Document();
     if (!doc)
         return;
     const size_t deal = dealNo - 1;

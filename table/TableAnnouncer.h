@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-class CZelDoc;
+class CGameTable;
 class CZelView;
 
 // Tells a screen reader what happens at the table as the game reports it:
@@ -30,8 +30,8 @@ public:
     void DealEnded(unsigned dealNo) override;
 
 private:
-    void Moved(const CZelDoc& doc, int seat, const CCard& card, bool faceUp);
-    void Drew(const CZelDoc& doc, const CCard& card);
+    void Moved(const CGameTable& doc, int seat, const CCard& card, bool faceUp);
+    void Drew(const CGameTable& doc, const CCard& card);
     // The human's turn is told once the step has returned and the reader's
     // focus is on the keyboard's card, which is named with it.
     void TellHumansTurn();

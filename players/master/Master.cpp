@@ -43,7 +43,7 @@ int64_t Standing(const CVisibleGame& view, const std::array<int, kSeatCount>& pe
 }
 
 // Sums each move's standing over the samples first to last-1.
-void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMasterMove>& moves, int first,
+void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves, int first,
               int last, std::vector<int64_t>& totals)
 {
     thread_local CPlayoutBoard board;
@@ -58,10 +58,10 @@ void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::
 
 } // namespace
 
-std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
+std::vector<CMove> MasterCandidates(const CVisibleGame& view)
 {
     const CFaceUpRule rule = RuleOf(view);
-    std::vector<CMasterMove> moves;
+    std::vector<CMove> moves;
     for (int card : view.Hand) {
         if (!rule.IsLegal(SuitOf(card), RankOf(card)))
             continue;
@@ -86,11 +86,11 @@ std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view)
     return moves;
 }
 
-CMasterMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool)
+CMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool)
 {
     if (view.Hand.empty())
         return {};
-    const std::vector<CMasterMove> moves = MasterCandidates(view);
+    const std::vector<CMove> moves = MasterCandidates(view);
     if (moves.size() == 1)
         return moves.front();
     const CDealSampler sampler(view);

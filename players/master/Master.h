@@ -13,11 +13,11 @@ class CWorkerPool;
 // only the visible game, so hidden cards cannot sway it; its sampling is
 // seeded from that view alone, so the same view always gives the same move,
 // whether the samples are shared over a pool's threads or not (no pool).
-CMasterMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool = nullptr);
+CMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool = nullptr);
 
 // The moves tried: every legal card face up, naming each suit where it may;
 // when stuck, every card face down; otherwise the lowest card face down too.
-std::vector<CMasterMove> MasterCandidates(const CVisibleGame& view);
+std::vector<CMove> MasterCandidates(const CVisibleGame& view);
 
 // Deals sampled for each decision. The same number everywhere, so the game
 // and the simulator play alike. Fewer lose matches quickly (24 won about a

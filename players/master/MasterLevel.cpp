@@ -1,6 +1,5 @@
 #include "players/master/MasterLevel.h"
 
-#include "engine/ZelDoc.h"
 #include "players/master/Master.h"
 
 #include <algorithm>
@@ -14,13 +13,7 @@ CMasterLevel::CMasterLevel(int threads)
 
 CMasterLevel::~CMasterLevel() = default;
 
-// The master names its card by number; the game step wants that card of
-// the mover's hand.
-CMove CMasterLevel::ChooseMove(const CZelDoc& doc) const
+CMove CMasterLevel::ChooseMove(const CGameTable& table) const
 {
-    const CMasterMove move = ChooseMasterMove(SeeGame(doc, doc.CurSeat), m_pool.get());
-    for (const auto& c : doc.Seat(doc.CurSeat).Hand)
-        if (c->Number == move.Card)
-            return move.ToCentre ? CMove::Play(c.get(), move.NamedSuit) : CMove::PutDown(c.get());
-    return {};
+    return ChooseMasterMove(SeeGame(table, table.CurSeat), m_pool.get());
 }

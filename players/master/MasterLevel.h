@@ -18,7 +18,7 @@ public:
     CMasterLevel(const CMasterLevel&) = delete;
     CMasterLevel& operator=(const CMasterLevel&) = delete;
 
-    CMove ChooseMove(const CZelDoc& doc) const override;
+    CMove ChooseMove(const CGameTable& table) const override;
 
 private:
     std::unique_ptr<CWorkerPool> m_pool; // none for one thread

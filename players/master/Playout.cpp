@@ -70,7 +70,7 @@ void CPlayoutBoard::LayOut(const CVisibleGame& view, const std::array<int, kSeat
 }
 
 std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
-                                                   const CSampledDeal& deal, const CMasterMove& first)
+                                                   const CSampledDeal& deal, const CMove& first)
 {
     LayOut(view, missed, deal);
     CZelDoc& doc = *m_doc;
@@ -81,10 +81,7 @@ std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, con
         if (!toCentre)
             lastCard[static_cast<size_t>(doc.CurSeat)] = card.Rank();
     };
-    CCard* card = nullptr;
-    for (const auto& c : doc.Seat(view.Me).Hand)
-        if (c->Number == first.Card)
-            card = c.get();
+    CCard* card = doc.Seat(view.Me).Hand.FindCard(first.Card);
     if (card && doc.MoveNo >= kLastMove) {
         lastMove(*card, first.ToCentre);
     } else if (card) {
@@ -98,10 +95,9 @@ std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, con
                 break;
         }
         if (doc.MoveNo == kLastMove) {
-            int toCentre = 1;
-            int namedSuit = -1;
-            if (const CCard* last = doc.ChooseMove(toCentre, namedSuit))
-                lastMove(*last, toCentre);
+            const CMove move = doc.ChooseMove();
+            if (const CCard* last = doc.MoverCard(move))
+                lastMove(*last, move.ToCentre);
         }
     }
     std::array<int, kSeatCount> penalty{};

@@ -4,6 +4,7 @@
 #include "engine/Clock.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
+#include "engine/Move.h"
 #include "engine/SettingsStore.h"
 #include "players/master/Sampler.h"
 #include "players/master/VisibleGame.h"
@@ -12,14 +13,6 @@
 #include <memory>
 
 class CZelDoc;
-
-// A move as the master names it: by card number, so that it can be tried on
-// any board.
-struct CMasterMove {
-    int Card = -1;
-    int ToCentre = 0;
-    int NamedSuit = -1;
-};
 
 // A game document of its own, off screen, on which a sampled deal is laid
 // out and played to its end by the existing levels.
@@ -33,7 +26,7 @@ public:
     // Each seat's penalty of the deal after `first` and the rest of the deal;
     // seats that sit out get 0. `missed` are the missed suits to start from.
     std::array<int, kSeatCount> PlayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
-                                        const CSampledDeal& deal, const CMasterMove& first);
+                                        const CSampledDeal& deal, const CMove& first);
 
 private:
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);

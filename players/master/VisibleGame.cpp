@@ -1,6 +1,6 @@
 #include "players/master/VisibleGame.h"
 
-#include "engine/ZelDoc.h"
+#include "engine/GameTable.h"
 
 namespace {
 
@@ -39,23 +39,23 @@ private:
 
 } // namespace
 
-CVisibleGame SeeGame(const CZelDoc& doc, int me)
+CVisibleGame SeeGame(const CGameTable& table, int me)
 {
     CVisibleGame view;
     view.Me = me;
-    view.MoveNo = doc.MoveNo;
-    view.DealNo = doc.App().DealNo;
-    view.CurSuit = doc.CurSuit;
-    view.MissedSuitOfMe = doc.MissedSuit[static_cast<size_t>(me)];
-    view.TrumpJ = doc.JackRule();
-    view.DeckCount = doc.Deck.GetCount();
-    view.Hand = Numbers(doc.Seat(me).Hand);
-    view.OwnPile = Numbers(doc.Seat(me).OwnPile);
-    view.Centre = Numbers(doc.Centre);
-    view.History = doc.History;
-    view.MyDraws = doc.Seat(me).Draws;
+    view.MoveNo = table.MoveNo;
+    view.DealNo = table.App().DealNo;
+    view.CurSuit = table.CurSuit;
+    view.MissedSuitOfMe = table.MissedSuit[static_cast<size_t>(me)];
+    view.TrumpJ = table.JackRule();
+    view.DeckCount = table.Deck.GetCount();
+    view.Hand = Numbers(table.Seat(me).Hand);
+    view.OwnPile = Numbers(table.Seat(me).OwnPile);
+    view.Centre = Numbers(table.Centre);
+    view.History = table.History;
+    view.MyDraws = table.Seat(me).Draws;
     for (int i = 0; i < kSeatCount; ++i) {
-        const CPlayer& p = doc.Seat(i);
+        const CPlayer& p = table.Seat(i);
         CVisibleGame::Seat& s = view.Seats[static_cast<size_t>(i)];
         s.Active = p.bActive;
         s.Computer = p.bComputer;

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class CZelDoc;
+class CGameTable;
 
 // The number of a deal's last move: every card of the pack leaves a hand once.
 constexpr unsigned kLastMove = kCardCount;
@@ -50,4 +50,4 @@ struct CVisibleGame {
 };
 
 // The view of the seat at index `me`.
-CVisibleGame SeeGame(const CZelDoc& doc, int me);
+CVisibleGame SeeGame(const CGameTable& table, int me);

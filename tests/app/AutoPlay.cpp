@@ -46,10 +46,9 @@ int main(int argc, char** argv)
         if (!program.State().bPlaying) {
             program.OnCommand(ID_GAME_START);
         } else if (doc.CurSeat == kHumanSeat) {
-            int toCentre = 1;
-            int suit = SUIT_NONE;
-            if (CCard* card = doc.ChooseMove(toCentre, suit))
-                doc.PlayCard(card, toCentre);
+            const CMove move = doc.ChooseMove();
+            if (CCard* card = doc.MoverCard(move))
+                doc.PlayCard(card, move.ToCentre);
         }
     });
     play.start(1);

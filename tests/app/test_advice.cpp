@@ -58,9 +58,10 @@ TEST_F(Advice, FollowingTheHintsAndTheChoosersSuitMakesTheAdvisorsMoves)
         if (!App().bPlaying || App().DealNo != 1)
             break;
         ASSERT_TRUE(marked) << "no hint at move " << Doc().MoveNo;
-        int toCentre = 1;
-        int suit = SUIT_NONE;
-        const CCard* expected = Doc().ChooseMove(toCentre, suit);
+        const CMove advice = Doc().ChooseMove();
+        const CCard* expected = Doc().MoverCard(advice);
+        const int toCentre = advice.ToCentre;
+        const int suit = advice.NamedSuit;
         ASSERT_EQ(expected, marked) << "the mark is not the advisor's card";
         ASSERT_EQ(marked->Hint == HINT_PLAY, toCentre == 1);
         const bool names = toCentre && Doc().CanNameSuit(*marked) && Doc().MoveNo < kCardCount;

@@ -124,9 +124,9 @@ struct CompositorTable : ProgramFixture {
     // The advisor's move for the human, made with the mouse or the keys.
     void PlayHumansMove(bool withKeys)
     {
-        int toCentre = 1;
-        int suit = SUIT_NONE;
-        CCard* card = Doc().ChooseMove(toCentre, suit);
+        const CMove move = Doc().ChooseMove();
+        CCard* card = Doc().MoverCard(move);
+        const int toCentre = move.ToCentre;
         ASSERT_NE(card, nullptr);
         if (!withKeys) {
             Click(toCentre ? Qt::LeftButton : Qt::RightButton, OnCard(*card));

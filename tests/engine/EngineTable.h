@@ -99,10 +99,8 @@ protected:
             d.PlayCard(nullptr, 1);
             return;
         }
-        int toCentre = 1;
-        int namedSuit = SUIT_NONE;
-        CCard* card = d.ChooseMove(toCentre, namedSuit);
-        questions.suitAnswer = namedSuit;
-        d.PlayCard(card, toCentre);
+        const CMove move = d.ChooseMove();
+        questions.suitAnswer = move.NamedSuit;
+        d.PlayCard(d.MoverCard(move), move.ToCentre);
     }
 };

@@ -468,10 +468,8 @@ struct PlayedTable {
             d.PlayCard(AnyCard(hand, random, [&](const CCard& c) { return d.IsLegalPlay(c); }), 1);
             return;
         default: {
-            int toCentre = 1;
-            int namedSuit = SUIT_NONE;
-            CCard* card = d.ChooseMove(toCentre, namedSuit);
-            d.PlayCard(card, toCentre);
+            const CMove move = d.ChooseMove();
+            d.PlayCard(d.MoverCard(move), move.ToCentre);
         }
         }
     }

@@ -266,9 +266,9 @@ TEST_F(PlayCard, NoCardShowsTheAdvisorsHintAndPlaysNothing)
 
     app.Opt.Advise = 1;
     d.PlayCard(nullptr, 1);
-    int toCentre = -1;
-    int namedSuit = SUIT_NONE;
-    const CCard* advised = d.ChooseMove(toCentre, namedSuit);
+    const CMove advice = d.ChooseMove();
+    const CCard* advised = d.MoverCard(advice);
+    const int toCentre = advice.ToCentre;
     ASSERT_NE(advised, nullptr);
     const auto onlyAdvisedMarked = [&] {
         for (const auto& c : d.Human().Hand)
@@ -428,9 +428,10 @@ TEST_F(PlayCard, TheSuitQuestionCarriesTheAdvisorsSuitForItsOwnCardOnly)
         Hand(kHumanSeat, "7H 7D 7S JC JH"); // every card names the suit
         app.Opt.Advise = 1;
         d.PlayCard(nullptr, 1); // the hint
-        int toCentre = 1;
-        int suit = SUIT_NONE;
-        CCard* advice = d.ChooseMove(toCentre, suit);
+        const CMove move = d.ChooseMove();
+        CCard* advice = d.MoverCard(move);
+        const int toCentre = move.ToCentre;
+        const int suit = move.NamedSuit;
         ASSERT_TRUE(advice && toCentre && d.CanNameSuit(*advice)) << "the advisor did not play a card that names";
         ASSERT_EQ(advice->Hint, HINT_PLAY);
         if (!c.adviseOn)

@@ -65,10 +65,10 @@ protected:
 
     Choice Choose()
     {
-        Choice c;
-        if (const CCard* card = doc->ChooseMove(c.toCentre, c.namedSuit))
-            c.card = card->Number;
-        return c;
+        const CMove move = doc->ChooseMove();
+        if (move.IsNone())
+            return {};
+        return {move.Card, move.ToCentre, move.NamedSuit};
     }
 
     // Deals every card the mover cannot see again, at random, into the same
@@ -134,9 +134,10 @@ TEST_F(MasterGame, EveryChoiceIsLegal)
         Deal(seed, static_cast<int>(seed % 2), {3, 2, 1, 3}, seed % 2 ? 1 : 0);
         while (app.bPlaying) {
             const CPlayer& mover = doc->Seat(doc->CurSeat);
-            int toCentre = -1;
-            int namedSuit = -9;
-            CCard* card = doc->ChooseMove(toCentre, namedSuit);
+            const CMove move = doc->ChooseMove();
+            CCard* card = doc->MoverCard(move);
+            const int toCentre = move.ToCentre;
+            const int namedSuit = move.NamedSuit;
             ASSERT_NE(card, nullptr);
             ASSERT_TRUE(mover.Hand.Contains(card));
             ASSERT_TRUE(toCentre == 0 || toCentre == 1);
@@ -147,7 +148,7 @@ TEST_F(MasterGame, EveryChoiceIsLegal)
                     EXPECT_EQ(namedSuit, card->Suit());
                 }
             } else {
-                EXPECT_EQ(namedSuit, -9);
+                EXPECT_EQ(namedSuit, SUIT_NONE);
             }
             doc->PlayCard(nullptr, 1);
         }
@@ -186,8 +187,8 @@ TEST_F(MasterGame, SkillThreeIsTheSearchLevelsWhileTheDocumentHasIt)
             Deal(seed, static_cast<int>(seed % 2), {2, 2, 2, 2});
             Advance(moves);
             doc->Seat(doc->CurSeat).Skill = 3;
-            const CMasterMove search = ChooseMasterMove(SeeGame(*doc, doc->CurSeat));
-            const Choice searched{search.Card, search.ToCentre, search.ToCentre ? search.NamedSuit : -9};
+            const CMove search = ChooseMasterMove(SeeGame(*doc, doc->CurSeat));
+            const Choice searched{search.Card, search.ToCentre, search.NamedSuit};
             EXPECT_EQ(Choose(), searched) << "seed " << seed << " after " << moves << " moves";
 
             doc->SetSearchLevel(nullptr);

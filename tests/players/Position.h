@@ -29,8 +29,8 @@ inline std::ostream& operator<<(std::ostream& os, const Move& m)
 }
 
 inline Move Up(std::string card, int suit) { return {std::move(card), 1, suit}; }
-// namedSuit stays untouched on a face-down move; Position::Choose passes -9.
-inline Move Down(std::string card) { return {std::move(card), 0, -9}; }
+// A face-down move names no suit.
+inline Move Down(std::string card) { return {std::move(card), 0, SUIT_NONE}; }
 
 // One position of the moving seat's own: the J rule, the centre's top card
 // ("" for a lead) with the suit in play, and the hand.
@@ -88,9 +88,7 @@ protected:
     {
         doc.CurSeat = seat;
         doc.Seat(seat).Skill = skill;
-        int toCentre = -1;
-        int namedSuit = -9;
-        const CCard* card = doc.ChooseMove(toCentre, namedSuit);
-        return {CardName(card), toCentre, namedSuit};
+        const CMove move = doc.ChooseMove();
+        return {CardName(doc.MoverCard(move)), move.ToCentre, move.NamedSuit};
     }
 };

@@ -36,9 +36,10 @@ public:
         std::tuple<CCard*, int, int> expert;
         for (int skill = kBeginnerSkill; skill <= kMasterSkill; ++skill) {
             mover.Skill = skill;
-            int toCentre = -1;
-            int namedSuit = -9;
-            CCard* card = m_doc.ChooseMove(toCentre, namedSuit);
+            const CMove move = m_doc.ChooseMove();
+            CCard* card = m_doc.MoverCard(move);
+            const int toCentre = move.ToCentre;
+            const int namedSuit = move.NamedSuit;
             if (skill == kExpertSkill)
                 expert = {card, toCentre, namedSuit};
             if (skill == kMasterSkill) {
@@ -48,7 +49,7 @@ public:
             ASSERT_TRUE(mover.Hand.Contains(card)) << Where(skill);
             ASSERT_TRUE(toCentre == 0 || toCentre == 1) << Where(skill);
             if (toCentre == 0) {
-                EXPECT_EQ(namedSuit, -9) << Where(skill);
+                EXPECT_EQ(namedSuit, SUIT_NONE) << Where(skill);
                 continue;
             }
             ASSERT_TRUE(m_doc.IsLegalPlay(*card)) << CardName(card) << Where(skill);
@@ -68,7 +69,10 @@ public:
         CCard* card = nullptr;
         if (Draw(10) < 7) {
             mover.Skill = Draw(3);
-            card = m_doc.ChooseMove(toCentre, namedSuit);
+            const CMove move = m_doc.ChooseMove();
+            card = m_doc.MoverCard(move);
+            toCentre = move.ToCentre;
+            namedSuit = move.NamedSuit;
         } else {
             card = mover.Hand.At(Draw(mover.Hand.GetCount()));
             toCentre = m_doc.IsLegalPlay(*card) && Draw(2) ? 1 : 0;
@@ -151,12 +155,12 @@ TEST_F(Position, LeadWithJacksAloneStillPlaysACard)
         EXPECT_EQ(Choose(0, skill), Up("JS", SUIT_SPADES)) << skill;
 }
 
-// The game step stops on no card; the out-values stay as they were.
+// The game step stops on no move: no card, nothing named.
 TEST_F(Position, EmptyHandGivesNoMove)
 {
     Top("5C", SUIT_CLUBS);
     for (int skill = 0; skill < 3; ++skill)
-        EXPECT_EQ(Choose(0, skill), (Move{"none", -1, -9})) << skill;
+        EXPECT_EQ(Choose(0, skill), (Move{"none", 0, SUIT_NONE})) << skill;
 }
 
 // A mover that does not take part (only hand-edited settings could make

@@ -6,6 +6,19 @@
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeGame.h"
 
+// One move of the seat to move: a computer's own, the human's as the
+// advisor would make it, naming the suit the advisor names.
+inline void PlayAdvisedMove(CZelDoc& doc, CFakeQuestions& questions)
+{
+    if (doc.Seat(doc.CurSeat).bComputer) {
+        doc.PlayCard(nullptr, 1);
+        return;
+    }
+    const CMove move = doc.ChooseMove();
+    questions.suitAnswer = move.NamedSuit < 0 ? 0 : move.NamedSuit;
+    doc.PlayCard(doc.MoverCard(move), move.ToCentre);
+}
+
 // A match played headless, with the program's seats and rules, up to the
 // last move of its twelfth deal.
 inline CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
@@ -25,11 +38,7 @@ inline CMatchSnapshot BeforeTheLastMove(uint64_t matchId)
             doc.StartDeal();
             continue;
         }
-        int toCentre = 1;
-        int suit = SUIT_NONE;
-        CCard* card = doc.Seat(doc.CurSeat).bComputer ? nullptr : doc.ChooseMove(toCentre, suit);
-        questions.suitAnswer = suit < 0 ? 0 : suit;
-        doc.PlayCard(card, toCentre);
+        PlayAdvisedMove(doc, questions);
     }
     return TakeSnapshot(doc, matchId);
 }

@@ -146,14 +146,13 @@ int main(int argc, char** argv)
         }
         if (doc.Seat(doc.CurSeat).bComputer)
             continue;
-        int toCentre = 1;
-        int namedSuit = -1;
-        CCard* card = doc.ChooseMove(toCentre, namedSuit);
+        const CMove move = doc.ChooseMove();
+        CCard* card = doc.MoverCard(move);
         const unsigned before = doc.MoveNo;
         if (keys && card) {
-            PlayByKeys(*program.View(), doc.Seat(doc.CurSeat).Hand, *card, toCentre);
+            PlayByKeys(*program.View(), doc.Seat(doc.CurSeat).Hand, *card, move.ToCentre);
         } else {
-            doc.PlayCard(card, toCentre);
+            doc.PlayCard(card, move.ToCentre);
             program.AfterEvent();
         }
         if (doc.MoveNo != before)

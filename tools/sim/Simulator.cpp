@@ -133,11 +133,9 @@ void CSimulator::Step()
     } else {
         // The human's seat is the advisor's: its card, clicked with the left
         // button to play it or the right one to put it down.
-        int toCentre = 1;
-        int namedSuit = SUIT_NONE;
-        CCard* card = doc.ChooseMove(toCentre, namedSuit);
-        m_advisedSuit = namedSuit;
-        doc.PlayCard(card, toCentre);
+        const CMove move = doc.ChooseMove();
+        m_advisedSuit = move.NamedSuit;
+        doc.PlayCard(doc.MoverCard(move), move.ToCentre);
     }
     // The program ended while a question was open: the move is made again
     // from the state before it, in the match taken up.

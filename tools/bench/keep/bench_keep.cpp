@@ -24,13 +24,8 @@ struct MidDeal {
         app.DealNo = 1;
         doc.NewGame();
         doc.StartDeal();
-        while (doc.MoveNo < 26) {
-            int toCentre = 1;
-            int suit = SUIT_NONE;
-            CCard* card = doc.Seat(doc.CurSeat).bComputer ? nullptr : doc.ChooseMove(toCentre, suit);
-            questions.suitAnswer = suit < 0 ? 0 : suit;
-            doc.PlayCard(card, toCentre);
-        }
+        while (doc.MoveNo < 26)
+            PlayAdvisedMove(doc, questions);
     }
 };
 
