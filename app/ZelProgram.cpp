@@ -48,8 +48,9 @@ uint32_t ToColorRef(const QColor& c)
 
 } // namespace
 
-CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder)
-    : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_master(std::make_unique<CMasterLevel>()),
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder, CClock* clock)
+    : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_clock(clock ? *clock : m_systemClock),
+      m_master(std::make_unique<CMasterLevel>()),
       m_keeper(std::move(dataFolder))
 {
 }
@@ -72,6 +73,7 @@ bool CZelProgram::InitInstance()
     // view goes into the window before the first deal is laid out.
     m_view = new CZelView(*this);
     m_doc = std::make_unique<CZelDoc>(m_app, *m_store, m_events, *this, m_clock, m_seed);
+    m_doc->SetSearchLevel(m_master.get());
     m_view->SetDocument(m_doc.get());
     m_panes = std::make_unique<CStatusPanes>(
         *m_doc, [this](int pane, const std::string& text) { m_frame->SetPaneText(pane, text); },

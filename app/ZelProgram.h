@@ -38,7 +38,10 @@ class CZelProgram : public QObject, public CViewHost, public CGameQuestions, pub
 public:
     // seed: the pack's seed. dataFolder: where the match in play, the
     // record and the pasted card backs are kept; empty keeps nothing.
-    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {});
+    // clock: the game's tick, which paces the computer's pause; none takes
+    // the system's. It must outlive the program.
+    CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {},
+                CClock* clock = nullptr);
     ~CZelProgram() override;
 
     // Start-up: options read, images loaded, document, window and view
@@ -134,7 +137,8 @@ private:
     std::unique_ptr<CSettingsStore> m_store;
     uint32_t m_seed;
     QString m_dataFolder;
-    CMonotonicClock m_clock;
+    CMonotonicClock m_systemClock;
+    CClock& m_clock;
     // Answers every seat at 達人 for as long as the program lives, so it
     // outlasts the document.
     std::unique_ptr<CMasterLevel> m_master;

@@ -12,6 +12,9 @@ constexpr int kCardWidth = 71;
 constexpr int kCardHeight = 96;
 constexpr int kCardCount = 52;
 constexpr int kJackRank = 11;
+// A rank value no card has: the queries that leave out one rank leave out
+// none with it.
+constexpr int kNoRank = 0;
 
 // Card number n: suit n / 13, rank value n % 13 + 1 (A 1 ... K 13).
 constexpr int SuitOf(int number) { return number / 13; }
@@ -31,9 +34,8 @@ public:
     int Rank() const { return m_rank; }
     bool IsJack() const { return Rank() == kJackRank; }
 
-    // The card's rectangle; the size is taken from its face the first time.
-    CRect CardRect();
-    CRect CardRect() const;
+    // The card's rectangle: at Pos, of the one size every face has.
+    CRect CardRect() const { return {Pos.x, Pos.y, Pos.x + Size.cx, Pos.y + Size.cy}; }
 
     // Who writes each field:
     const int Number; // a card never changes its face value
@@ -50,9 +52,8 @@ public:
     // whenever the pile's layout changes (AddCard, SetOrigin, SetStep); a
     // glide moves it step by step to the slot the card is going to.
     CPoint Pos;
-    // Taken from the face picture the first time the rectangle is asked
-    // for; every picture is 71 x 96.
-    CSize Size;
+    // Every face this program ships is 71 x 96.
+    static constexpr CSize Size{kCardWidth, kCardHeight};
 
 private:
     // Worked out once from Number: the move choice asks for them all the time.

@@ -7,8 +7,8 @@
 #include <limits>
 
 // The queries that piles and candidate lists share. A card matches (s, e)
-// when its suit is s, or s < 0 (any suit), and its rank value is not e; e = 0
-// excludes nothing. Ties are broken by position: the card nearest the bottom
+// when its suit is s, or s < 0 (any suit), and its rank value is not e; e =
+// kNoRank excludes nothing. Ties are broken by position: the card nearest the bottom
 // (the start of the list) wins.
 namespace CardQueries {
 

@@ -25,7 +25,6 @@ struct CRect {
     bool Contains(CPoint p) const { return left <= p.x && p.x < right && top <= p.y && p.y < bottom; }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     CRect United(const CRect& o) const;
-    bool Intersects(const CRect& o) const;
     friend bool operator==(const CRect&, const CRect&) = default;
 };
 
@@ -35,7 +34,3 @@ inline CRect CRect::United(const CRect& o) const
             right > o.right ? right : o.right, bottom > o.bottom ? bottom : o.bottom};
 }
 
-inline bool CRect::Intersects(const CRect& o) const
-{
-    return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
-}

@@ -4,13 +4,13 @@
 #include "resources/art/CardImages.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QLabel>
 #include <QPainter>
 
 namespace {
 
-constexpr int IDC_LOGO = 1023;
 constexpr int kIconSize = 32;
 
 // The logo, painted at the size of its place. A label with a picture is

@@ -3,13 +3,12 @@
 #include "dialogs/TemplateBuilder.h"
 #include "engine/AppState.h"
 #include "resources/ResourceIds.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QSlider>
 
 namespace {
 
-constexpr int IDC_ANIMATION = 1025;
-constexpr int IDC_THINKING = 1024;
 constexpr int kPageSize = 5;
 
 void SetUp(QSlider* slider, int min, int max, int position)

@@ -6,6 +6,7 @@
 #include "table/Painter.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int IDC_LIST = 1000;
 constexpr int kItemWidth = 77;
 constexpr int kItemHeight = 112;
 constexpr int kCardInset = 3;

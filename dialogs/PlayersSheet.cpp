@@ -4,6 +4,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -15,11 +16,6 @@
 
 namespace {
 
-constexpr int IDC_NAME = 1001;
-constexpr int IDC_SKILL_FIRST = 1002;
-constexpr int IDC_SKILL_BOX = 1005;
-constexpr int IDC_ACTIVE = 1006;
-constexpr int IDC_NAME_LABEL = 1008;
 constexpr int kAcrossPage = 1;
 constexpr int kHumanPage = 3;
 
@@ -63,7 +59,7 @@ CPlayerDlg::CPlayerDlg(int captionId)
 
 bool CPlayerDlg::DoDataExchange(bool saveAndValidate)
 {
-    QButtonGroup* skill = RadioGroup(this, IDC_SKILL_FIRST);
+    QButtonGroup* skill = RadioGroup(this, IDC_SKILL_BEGINNER);
     if (!saveAndValidate) {
         m_name->setText(QString::fromStdString(Values.Name));
         SetRadioIndex(skill, Values.Skill);
@@ -117,7 +113,7 @@ void CPlayerDlg::ApplyEnablingRule()
     m_nameLabel->setEnabled(on);
     m_name->setEnabled(on);
     m_skillBox->setEnabled(on);
-    for (QAbstractButton* button : RadioGroup(this, IDC_SKILL_FIRST)->buttons())
+    for (QAbstractButton* button : RadioGroup(this, IDC_SKILL_BEGINNER)->buttons())
         button->setEnabled(on);
 }
 

@@ -21,7 +21,6 @@ public:
 
     const QString& Caption() const { return m_caption; }
     CPropertySheet* Sheet() const { return m_sheet; }
-    bool IsInitialised() const { return m_initialised; }
 
     // Moves values between the members and the controls; reading back
     // returns false when a value is refused (the page is not left then).

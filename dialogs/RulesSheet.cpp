@@ -4,16 +4,10 @@
 #include "engine/AppState.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-
-namespace {
-
-constexpr int IDC_TRUMP_J = 1018;
-constexpr int IDC_LEAD_FIRST = 1009;
-
-} // namespace
 
 CChangeSuitPage::CChangeSuitPage() : CPropertyPage(IDD_CHANGE_SUIT) {}
 
@@ -31,7 +25,7 @@ CLeadPage::CLeadPage() : CPropertyPage(IDD_LEAD) {}
 
 bool CLeadPage::DoDataExchange(bool saveAndValidate)
 {
-    QButtonGroup* group = RadioGroup(this, IDC_LEAD_FIRST);
+    QButtonGroup* group = RadioGroup(this, IDC_LEAD_LOSER);
     if (saveAndValidate)
         LeadIndex = group->checkedId();
     else

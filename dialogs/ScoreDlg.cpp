@@ -6,6 +6,7 @@
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 #include "table/TableAccessible.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QLabel>
 
@@ -13,10 +14,6 @@
 #include <numeric>
 
 namespace {
-
-constexpr int IDC_NAME0 = 1001;
-constexpr int IDC_SCORES0 = 1005;
-constexpr int IDC_TOTAL0 = 1009;
 
 // The deals finished before deal dealNo, never more than a match has.
 int FinishedDeals(unsigned dealNo)

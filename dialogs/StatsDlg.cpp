@@ -5,6 +5,7 @@
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QLabel>
 #include <QMessageBox>
@@ -16,11 +17,6 @@
 
 namespace {
 
-constexpr int IDC_TABLE = 1050;
-constexpr int IDC_TABLE_VALUE0 = 1060;
-constexpr int IDC_OVERALL_VALUE0 = 1070;
-constexpr int IDC_CHART = 1080;
-constexpr int IDC_RESET = 1081;
 constexpr int kRecordRows = 7;
 constexpr int kRecordColumns = 2; // the table in play, all tables
 

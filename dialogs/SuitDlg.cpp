@@ -6,6 +6,7 @@
 #include "resources/art/CardImages.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int IDC_FIRST_SUIT = 1019;
 constexpr int kAdviceBar = 3; // pixels
 
 // Left to right; the reverse of the suit numbering.

@@ -27,8 +27,6 @@ public:
     int X(int units) const;
     int Y(int units) const;
     QRect Map(int x, int y, int cx, int cy) const;
-    int BaseX() const { return m_baseX; }
-    int BaseY() const { return m_baseY; }
 
 private:
     int m_baseX;

@@ -42,7 +42,7 @@ int CZelDoc::ScoreDeal(int wantLoser)
         CPlayer& seat = Seat(i);
         if (!seat.bActive)
             continue;
-        const int v = seat.OwnPile.SumRanks(SUIT_NONE, 0);
+        const int v = seat.OwnPile.SumRanks(SUIT_NONE, kNoRank);
         // A deal outside the twelve has no score entry to write.
         if (inMatch)
             seat.DealScore[m_app.DealNo - 1] = static_cast<unsigned>(v);

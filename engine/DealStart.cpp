@@ -36,7 +36,7 @@ bool CZelDoc::OnNewDocument()
         seat.Draws.clear();
     const bool newMatch = m_app.DealNo == 1;
     if (newMatch) {
-        CurSeat = RandomSeat(1);
+        CurSeat = RandomSeat(kActiveSeatsOnly);
         ClearScores();
     }
     m_events.DealStarting(m_app.DealNo);
@@ -71,7 +71,7 @@ void CZelDoc::DealCards()
                 seat.Hand.SortCards();
                 m_events.HandChanged(CurSeat, HandChange::Sorted);
             }
-            CurSeat = NextSeat(CurSeat, 1);
+            CurSeat = NextSeat(CurSeat, kActiveSeatsOnly);
         }
     }
     if (m_app.Opt.bSort) {
@@ -86,19 +86,19 @@ void CZelDoc::ChooseNextLeader()
     enum { LOSER_LEADS = 0, WINNER_LEADS = 1, TAKE_TURNS = 2, RANDOM_LEADER = 3 };
     switch (m_app.Opt.Lead) {
     case WINNER_LEADS:
-        CurSeat = ScoreDeal(0);
+        CurSeat = ScoreDeal(kDealWinner);
         break;
     case TAKE_TURNS:
-        ScoreDeal(1);
-        CurSeat = NextSeat(CurSeat, 1);
+        ScoreDeal(kDealLoser);
+        CurSeat = NextSeat(CurSeat, kActiveSeatsOnly);
         break;
     case RANDOM_LEADER:
-        ScoreDeal(1);
-        CurSeat = RandomSeat(1);
+        ScoreDeal(kDealLoser);
+        CurSeat = RandomSeat(kActiveSeatsOnly);
         break;
     case LOSER_LEADS:
     default:
-        CurSeat = ScoreDeal(1);
+        CurSeat = ScoreDeal(kDealLoser);
         break;
     }
 }

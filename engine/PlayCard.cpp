@@ -33,49 +33,62 @@ private:
 
 } // namespace
 
+// The step as the turn driver and the table call it: a computer seat
+// chooses its own move, whatever card is given; the human plays the card
+// clicked, or asks for the hint by giving none.
 void CZelDoc::PlayCard(CCard* card, int toCentre)
 {
-    // A call from inside a running step (a click delivered while the suit
-    // chooser or the score table is open) must not start a second move.
-    if (m_inStep || !m_app.bPlaying)
+    if (Seat(CurSeat).bComputer)
+        PlayComputerMove();
+    else if (card)
+        PlayMove(card, toCentre);
+    else
+        ShowHint();
+}
+
+// A call from inside a running step (a click delivered while the suit
+// chooser or the score table is open) must not start a second move.
+bool CZelDoc::MayStep() const { return !m_inStep && m_app.bPlaying; }
+
+void CZelDoc::PlayComputerMove()
+{
+    if (!MayStep())
         return;
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    CPlayer& seat = Seat(CurSeat);
-    CMove move;
-    if (seat.bComputer) {
-        move = ChooseMove();
-        if (move.IsNone())
-            return;
-    } else if (!card) {
-        ShowHint();
+    const CMove move = ChooseMove();
+    if (move.IsNone())
         return;
-    } else {
-        move = {card->Number, toCentre, SUIT_NONE};
-    }
-    CarryOut(seat, move);
+    CarryOut(Seat(CurSeat), move, SuitFrom::Move);
+}
+
+void CZelDoc::PlayMove(CCard* card, int toCentre)
+{
+    if (!MayStep())
+        return;
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
+    CarryOut(Seat(CurSeat), {card->Number, toCentre, SUIT_NONE}, SuitFrom::Question);
 }
 
 // The seat's choice is already made: a computer's card and suit are not
 // chosen again, the human is asked for the suit as in any move.
 void CZelDoc::ReplayMove(const CStepMove& move)
 {
-    if (m_inStep || !m_app.bPlaying || move.Seat != CurSeat)
+    if (!MayStep() || move.Seat != CurSeat)
         return;
     CPlayer& seat = Seat(CurSeat);
     if (!seat.Hand.FindCard(move.Move.Card))
         return;
     StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
-    CarryOut(seat, move.Move);
+    CarryOut(seat, move.Move, seat.bComputer ? SuitFrom::Move : SuitFrom::Question);
 }
 
-void CZelDoc::CarryOut(CPlayer& seat, const CMove& move)
+void CZelDoc::CarryOut(CPlayer& seat, const CMove& move, SuitFrom suit)
 {
     // A card from anywhere but the mover's hand would be lost on the way.
     CCard* card = seat.Hand.FindCard(move.Card);
     if (!card)
         return;
     const int toCentre = move.ToCentre;
-    const int namedSuit = move.NamedSuit;
     if (!seat.bComputer)
         seat.Hand.SetHint(HINT_NONE);
     if (toCentre && !IsLegalPlay(*card)) {
@@ -83,16 +96,19 @@ void CZelDoc::CarryOut(CPlayer& seat, const CMove& move)
         return;
     }
 
-    m_stepMove = CStepMove{CurSeat, {card->Number, toCentre ? 1 : 0, seat.bComputer ? namedSuit : SUIT_NONE}};
+    const int namedSuit = suit == SuitFrom::Move ? move.NamedSuit : SUIT_NONE;
+    m_stepMove = CStepMove{CurSeat, {card->Number, toCentre ? 1 : 0, namedSuit}};
     History.push_back({CurSeat, MoveNo, toCentre ? 1 : 0, CurSuit, toCentre ? card->Number : -1});
     card->bFaceUp = toCentre ? 1 : 0;
     std::unique_ptr<CCard> moving = seat.Hand.RemoveCard(card);
     CCardPile& dest = toCentre ? Centre : seat.OwnPile;
     m_events.CardMoving(*moving, seat.Hand, dest);
-    if (toCentre)
-        PlaceOnCentre(seat, std::move(moving), namedSuit);
-    else
+    if (!toCentre)
         PutFaceDown(seat, std::move(moving));
+    else if (suit == SuitFrom::Move)
+        PlaceNamingSuit(std::move(moving), namedSuit);
+    else
+        PlaceAskingSuit(std::move(moving));
     m_events.CardMoved(*card, seat.Hand, dest);
     if (!toCentre)
         FitOwnPile(seat);
@@ -100,11 +116,13 @@ void CZelDoc::CarryOut(CPlayer& seat, const CMove& move)
     AdvanceTurn();
 }
 
-// Without a card the human asks for the advisor's hint; nothing is played.
 // The new mark replaces any other: a mark taken up with a kept match may
 // be one this advisor would not give.
 void CZelDoc::ShowHint()
 {
+    if (!MayStep())
+        return;
+    StepScope scope(m_inStep, m_stepMove, m_stepWatcher);
     if (!m_app.Opt.Advise)
         return;
     const CMove advice = ChooseMove();
@@ -126,22 +144,25 @@ int CZelDoc::AdvisedSuitFor(const CCard& card) const
     return m_advice->Move.NamedSuit;
 }
 
-void CZelDoc::PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit)
+// A computer names a suit with every card it plays: only the suit changing,
+// or a card of another suit keeping it, is a naming.
+void CZelDoc::PlaceNamingSuit(std::unique_ptr<CCard> card, int namedSuit)
 {
-    if (seat.bComputer) {
-        // A computer names a suit with every card it plays: only the suit
-        // changing, or a card of another suit keeping it, is a naming.
-        const bool named = MoveNo > 1 && (CurSuit != namedSuit || card->Suit() != namedSuit);
-        CurSuit = namedSuit;
-        int& missed = MissedSuit[static_cast<size_t>(CurSeat)];
-        if (missed == namedSuit)
-            missed = SUIT_NONE;
-        Centre.AddCard(std::move(card));
-        if (named)
-            m_events.SuitNamed(CurSeat, CurSuit);
-        return;
-    }
-    // Never on the deal's last move: nobody would follow the suit named.
+    const bool named = MoveNo > 1 && (CurSuit != namedSuit || card->Suit() != namedSuit);
+    CurSuit = namedSuit;
+    int& missed = MissedSuit[static_cast<size_t>(CurSeat)];
+    if (missed == namedSuit)
+        missed = SUIT_NONE;
+    Centre.AddCard(std::move(card));
+    if (named)
+        m_events.SuitNamed(CurSeat, CurSuit);
+}
+
+// The human's card names the suit only when the rules let it, and the
+// player is asked which; never on the deal's last move, as nobody would
+// follow the suit named.
+void CZelDoc::PlaceAskingSuit(std::unique_ptr<CCard> card)
+{
     if (CanNameSuit(*card) && MoveNo < kCardCount) {
         const int advised = AdvisedSuitFor(*card);
         Centre.AddCard(std::move(card));
@@ -193,7 +214,7 @@ void CZelDoc::AdvanceTurn()
 {
     m_advice.reset(); // it was for the move just made
     MoveNo += 1;
-    CurSeat = NextSeat(CurSeat, 1);
+    CurSeat = NextSeat(CurSeat, kActiveSeatsOnly);
     m_app.LastMoveTick = m_clock.TickCount();
     const CPlayer& next = Seat(CurSeat);
     if (next.Hand.IsEmpty()) {

@@ -12,6 +12,10 @@ constexpr int kDealsPerMatch = 12;
 constexpr int kHandSize = 5; // cards dealt to each seat that takes part
 constexpr unsigned kMostPerDeal = 364; // a deal's score with every card of the pack put down
 
+// Which seats NextSeat and RandomSeat may give: those taking part, or any.
+constexpr int kActiveSeatsOnly = 1;
+constexpr int kAnySeat = 0;
+
 // The levels a seat plays at, as stored under SkillN. Any other stored value
 // reads as 名人, so an older copy of the program takes 達人 for 名人.
 constexpr int kBeginnerSkill = 0;     // 入門

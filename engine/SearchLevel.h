@@ -5,9 +5,9 @@
 
 // Skill 3, 達人, searches for its move by playing sampled deals out on game
 // documents of its own, so it lives in a library above the engine and is
-// reached through this hook. Whoever links that library registers one level
-// for as long as it lives: the program, the simulator, the benchmark, the
-// tests. With none registered, skill 3 plays as 名人.
+// reached through this interface. Whoever links that library hands one to
+// its document (CZelDoc::SetSearchLevel): the program, the simulator, the
+// tests. A document without one plays skill 3 as 名人.
 class CSearchLevel {
 public:
     // The move of the seat at table.CurSeat; no move when its hand is empty.
@@ -16,8 +16,3 @@ public:
 protected:
     ~CSearchLevel() = default;
 };
-
-// Registered from the user-interface thread before the first move and
-// withdrawn (nullptr) after the last.
-void RegisterSearchLevel(const CSearchLevel* level);
-const CSearchLevel* RegisteredSearchLevel();

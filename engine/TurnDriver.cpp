@@ -2,10 +2,6 @@
 
 #include "engine/ZelDoc.h"
 
-namespace {
-constexpr uint32_t kMsPerThinkingUnit = 200;
-}
-
 bool CTurnDriver::OnIdle()
 {
     CAppState& app = m_doc.App();

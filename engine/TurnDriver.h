@@ -29,6 +29,7 @@ public:
 
     // The pause before a move: ThinkingTime units of 200 ms.
     uint32_t PauseLimit() const;
+    static constexpr uint32_t kMsPerThinkingUnit = 200;
 
     void ToggleAutoStart();
 

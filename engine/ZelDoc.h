@@ -15,6 +15,12 @@
 #include <optional>
 #include <string>
 
+class CSearchLevel;
+
+// Which seat ScoreDeal gives: the deal's winner or its loser.
+constexpr int kDealWinner = 0;
+constexpr int kDealLoser = 1;
+
 class CSettingsStore;
 struct CMatchSnapshot;
 
@@ -47,8 +53,20 @@ public:
     void DealCards();
     void ChooseNextLeader();
 
-    // Playing a card
+    // Playing a card. PlayCard is the game step as the turn driver and the
+    // table call it, for the seat at CurSeat: a computer's move, the human's
+    // card, or the hint when the human gives none. It passes on to the named
+    // steps below, which do nothing while a step runs or no deal is played.
     void PlayCard(CCard* card, int toCentre);
+    // The seat to move chooses its move at its skill and plays it.
+    void PlayComputerMove();
+    // The advisor's hint for the human, with Advise on: one card of the
+    // hand is marked, nothing is played.
+    void ShowHint();
+    // A given card of the mover's hand, played face up (toCentre 1) or put
+    // face down. Played face up, it names the suit as the human's card
+    // does: through the suit chooser when the rules let it, else its own.
+    void PlayMove(CCard* card, int toCentre);
     bool InStep() const { return m_inStep; }
     // The move the running step carries out, once it is known; none
     // between steps and while the hint is shown.
@@ -80,6 +98,10 @@ public:
     bool RestoreMatch(const CMatchSnapshot& snapshot);
     // Told before every step; none by default.
     void SetStepWatcher(CStepWatcher* watcher) { m_stepWatcher = watcher; }
+    // Answers the seats at 達人; none by default, and then they play as
+    // 名人. It must outlive the document or be taken back (nullptr) first.
+    void SetSearchLevel(const CSearchLevel* level) { m_searchLevel = level; }
+    const CSearchLevel* SearchLevel() const { return m_searchLevel; }
 
     // Table layout, for a table of cx by cy pixels; kept for the human's
     // area, which changes width at the deal's start and end.
@@ -89,11 +111,15 @@ public:
     CAppState& App() { return m_app; }
 
 private:
-    // Steps of PlayCard
-    void ShowHint();
+    // Parts of the steps of PlayCard
+    bool MayStep() const;
     int AdvisedSuitFor(const CCard& card) const;
-    void CarryOut(CPlayer& seat, const CMove& move);
-    void PlaceOnCentre(CPlayer& seat, std::unique_ptr<CCard> card, int namedSuit);
+    // Who names the suit when a card goes face up: the move itself (a
+    // computer's choice), or the player, asked as the human is.
+    enum class SuitFrom { Move, Question };
+    void CarryOut(CPlayer& seat, const CMove& move, SuitFrom suit);
+    void PlaceNamingSuit(std::unique_ptr<CCard> card, int namedSuit);
+    void PlaceAskingSuit(std::unique_ptr<CCard> card);
     void PutFaceDown(CPlayer& seat, std::unique_ptr<CCard> card);
     void FitOwnPile(CPlayer& seat);
     void DrawFromDeck(CPlayer& seat);
@@ -112,4 +138,5 @@ private:
     // choice; none once the turn has passed.
     std::optional<CStepMove> m_advice;
     CStepWatcher* m_stepWatcher = nullptr;
+    const CSearchLevel* m_searchLevel = nullptr;
 };

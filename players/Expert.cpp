@@ -8,7 +8,7 @@ namespace {
 
 const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 {
-    return mc.Table().Seat(mc.Table().NextSeat(mc.MoverIndex(), 1)).Hand;
+    return mc.Table().Seat(mc.Table().NextSeat(mc.MoverIndex(), kActiveSeatsOnly)).Hand;
 }
 
 // The hand, or the hand without a card, followed by the card the seat will

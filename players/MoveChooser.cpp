@@ -34,7 +34,7 @@ CSeatList CMoveChooser::SeatsAfterMover() const
     CSeatList seats;
     int seat = MoverIndex();
     for (int step = 1; step < kSeatCount; ++step) {
-        seat = m_table.NextSeat(seat, 1);
+        seat = m_table.NextSeat(seat, kActiveSeatsOnly);
         if (seat == MoverIndex())
             break;
         seats.push_back(seat);

@@ -3,7 +3,7 @@
 // Every number the program's resources are known by: the texts of the
 // string table (strings.txt), the commands, the pictures the art generator
 // draws and the dialog templates (dialogs/templates.txt). Control numbers
-// belong to their template and are named in the dialog that uses them.
+// belong to their template and are named beside it (dialogs/ControlIds.h).
 
 // The document template: the title text, the menu and key table, and the
 // toolbar strip all share this number.
@@ -127,17 +127,9 @@ enum CommandId {
 
 // --- Pictures ---------------------------------------------------------------
 
-constexpr int IDB_CHECK_MARK = 250;
-constexpr int IDB_HOLE_MASK = 251;  // black card shape
-constexpr int IDB_SHAPE_MASK = 252; // white card shape
-constexpr int IDB_LOGO = 253;
-constexpr int IDB_FIRST_SUIT_ICON = 254; // 254 spade, 255 heart, 256 diamond, 257 club
-// Back slots 0 to 11 are pictures 300 to 311; the last slot can take a
-// pasted picture and shows 311 until it does.
-constexpr int IDB_FIRST_BACK = 300;
-constexpr int kCustomBackId = 11;
-constexpr int IDB_PLACEHOLDER_BACK = IDB_FIRST_BACK + kCustomBackId;
-constexpr int kFirstFaceId = 401; // card n's face is picture 401 + n
+// Named where the art generator draws them; the toolbar strip is
+// IDR_MAINFRAME.
+#include "resources/art/PictureIds.h"
 
 // --- Dialog templates -------------------------------------------------------
 

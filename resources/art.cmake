@@ -13,28 +13,74 @@ add_executable(zelvine-artgen ${CMAKE_CURRENT_SOURCE_DIR}/art/main.cpp)
 set_target_properties(zelvine-artgen PROPERTIES AUTOMOC OFF AUTORCC OFF)
 target_link_libraries(zelvine-artgen PRIVATE zelartgen)
 
-# Keep in step with artgen::GenerateAll, resources/ResourceIds.h and
-# kBuiltScales (CardImages.h).
+# The files the generator writes, from the names of the pictures where they
+# are defined (art/PictureIds.h, the toolbar strip's IDR_MAINFRAME, the icon
+# sizes of art/ArtGenerator.h). Keep the scales in step with kBuiltScales
+# (CardImages.h).
 set(zel_art_scales 1 1.25 1.5 2 3)
-set(zel_art_icon_sizes 16 22 24 32 48 64 128 256)
-set(zel_art_names 251 252 250 253 254 255 256 257)
-foreach(id RANGE 300 311)
-  list(APPEND zel_art_names ${id})
+
+# Sets a variable for each "constexpr int NAME = N;" of the header whose
+# name matches the pattern.
+function(zel_read_numbers header pattern)
+  file(STRINGS ${header} lines REGEX "^constexpr int ${pattern} = [0-9]+;")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^constexpr int ([A-Za-z_]+) = ([0-9]+);.*" "\\1" name "${line}")
+    string(REGEX REPLACE "^constexpr int ([A-Za-z_]+) = ([0-9]+);.*" "\\2" value "${line}")
+    set(${name} ${value} PARENT_SCOPE)
+  endforeach()
+endfunction()
+# The items of "inline constexpr <type> NAME[] = {a, b, ...};" in the header,
+# quotes taken off.
+function(zel_read_list header name out)
+  file(STRINGS ${header} line REGEX "${name}\\[\\] = {[^}]*}")
+  if(NOT line)
+    message(FATAL_ERROR "${header} does not define ${name}")
+  endif()
+  string(REGEX MATCH "{[^}]*}" items "${line}")
+  string(REGEX REPLACE "[{}]" "" items "${items}")
+  string(REGEX REPLACE "[\"' ]" "" items "${items}")
+  string(REPLACE "," ";" items "${items}")
+  set(${out} ${items} PARENT_SCOPE)
+endfunction()
+
+set(zel_picture_ids ${CMAKE_CURRENT_SOURCE_DIR}/art/PictureIds.h)
+zel_read_numbers(${zel_picture_ids} "[A-Za-z_]+")
+zel_read_numbers(${CMAKE_CURRENT_SOURCE_DIR}/ResourceIds.h IDR_MAINFRAME)
+zel_read_list(${zel_picture_ids} kSuitButtonCaptions zel_art_captions)
+zel_read_list(${zel_picture_ids} kSuitButtonStates zel_art_states)
+zel_read_list(${zel_picture_ids} kOtherLanguages zel_art_languages)
+zel_read_list(${zel_picture_ids} kPicturesWithWords zel_art_with_words)
+zel_read_list(${CMAKE_CURRENT_SOURCE_DIR}/art/ArtGenerator.h kIconSizes zel_art_icon_sizes)
+math(EXPR IDB_PLACEHOLDER_BACK "${IDB_FIRST_BACK} + ${kCustomBackId}")
+math(EXPR zel_last_suit_icon "${IDB_FIRST_SUIT_ICON} + 3")
+math(EXPR zel_last_face "${kFirstFaceId} + ${kFaceCount} - 1")
+
+set(zel_art_names ${IDB_HOLE_MASK} ${IDB_SHAPE_MASK} ${IDB_CHECK_MARK} ${IDB_LOGO})
+foreach(first_last IN ITEMS "${IDB_FIRST_SUIT_ICON};${zel_last_suit_icon}" "${IDB_FIRST_BACK};${IDB_PLACEHOLDER_BACK}"
+                            "${kFirstFaceId};${zel_last_face}")
+  list(GET first_last 0 first)
+  list(GET first_last 1 last)
+  foreach(id RANGE ${first} ${last})
+    list(APPEND zel_art_names ${id})
+  endforeach()
 endforeach()
-foreach(id RANGE 401 452)
-  list(APPEND zel_art_names ${id})
-endforeach()
-foreach(caption SPADE HEART DIAMOND CLUB)
-  foreach(state U D F X)
+foreach(caption ${zel_art_captions})
+  foreach(state ${zel_art_states})
     list(APPEND zel_art_names ${caption}${state})
   endforeach()
 endforeach()
-# The pictures with words, once more in English.
-list(APPEND zel_art_names en/311 en/253)
-set(zel_art_alpha_names 128)
+# The pictures with words, once more in each other language.
+foreach(language ${zel_art_languages})
+  foreach(id ${zel_art_with_words})
+    list(APPEND zel_art_names ${language}/${${id}})
+  endforeach()
+endforeach()
+set(zel_art_alpha_names ${IDR_MAINFRAME})
 foreach(size ${zel_art_icon_sizes})
   list(APPEND zel_art_alpha_names icon-${size})
 endforeach()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zel_picture_ids}
+             ${CMAKE_CURRENT_SOURCE_DIR}/ResourceIds.h ${CMAKE_CURRENT_SOURCE_DIR}/art/ArtGenerator.h)
 
 # One folder per scale: art/1x, art/1.25x, ..., each with the other
 # languages' pictures in folders of their own (art/2x/en/311.pixels).

@@ -9,14 +9,9 @@ CMasterLevel::CMasterLevel(int threads)
     threads = std::clamp(threads, 1, kMasterSamples);
     if (threads > 1)
         m_pool = std::make_unique<CWorkerPool>(threads);
-    RegisterSearchLevel(this);
 }
 
-CMasterLevel::~CMasterLevel()
-{
-    if (RegisteredSearchLevel() == this)
-        RegisterSearchLevel(nullptr);
-}
+CMasterLevel::~CMasterLevel() = default;
 
 CMove CMasterLevel::ChooseMove(const CGameTable& table) const
 {

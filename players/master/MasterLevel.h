@@ -5,11 +5,12 @@
 
 #include <memory>
 
-// 達人 as the engine sees it: while an object of this class lives, every seat
-// at skill 3 is answered by the master's search, on `threads` threads (1: the
+// 達人 as the engine sees it: a document given this level answers every seat
+// at skill 3 with the master's search, on `threads` threads (1: the
 // caller's alone). It owns those threads, so they stop when it goes, while
-// everything they use still lives. One at a time: the program, the
-// simulator, the benchmark and the tests each make theirs.
+// everything they use still lives. The program, the simulator and the tests
+// each make theirs and hand it to their documents; the master's own playout
+// boards get none, as their seats never play at skill 3.
 class CMasterLevel final : public CSearchLevel {
 public:
     explicit CMasterLevel(int threads = 1);

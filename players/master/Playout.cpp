@@ -85,14 +85,12 @@ std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, con
     if (card && doc.MoveNo >= kLastMove) {
         lastMove(*card, first.ToCentre);
     } else if (card) {
-        CPlayer& mover = doc.Seat(view.Me);
-        mover.bComputer = 0;
+        // The suit the move names is the answer to the suit chooser.
         m_namedSuit = first.NamedSuit;
-        doc.PlayCard(card, first.ToCentre);
-        mover.bComputer = 1;
+        doc.PlayMove(card, first.ToCentre);
         while (doc.MoveNo < kLastMove) {
             const unsigned before = doc.MoveNo;
-            doc.PlayCard(nullptr, 1);
+            doc.PlayComputerMove();
             if (doc.MoveNo == before)
                 break;
         }
@@ -106,6 +104,6 @@ std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, con
     for (int i = 0; i < kSeatCount; ++i)
         if (doc.Seat(i).bActive)
             penalty[static_cast<size_t>(i)] =
-                doc.Seat(i).OwnPile.SumRanks(SUIT_NONE, 0) + lastCard[static_cast<size_t>(i)];
+                doc.Seat(i).OwnPile.SumRanks(SUIT_NONE, kNoRank) + lastCard[static_cast<size_t>(i)];
     return penalty;
 }

@@ -11,11 +11,7 @@ namespace {
 
 QString Id(int id) { return QString::number(id); }
 
-// Suit-button captions in button order; suit numbers 3 (spades) down to 0.
-const char* const kButtonCaptions[] = {"SPADE", "HEART", "DIAMOND", "CLUB"};
-const char kButtonStates[] = {'U', 'D', 'F', 'X'};
-
-constexpr int kLastFaceId = kFirstFaceId + 51;
+constexpr int kLastFaceId = kFirstFaceId + kFaceCount - 1;
 
 QImage NumberedPicture(int id, qreal scale)
 {
@@ -42,9 +38,13 @@ QImage NumberedPicture(int id, qreal scale)
 // has no second name under the title.
 QImage TranslatedPicture(const QString& name, qreal scale)
 {
-    if (name == QLatin1String("en/311"))
+    const QString language = name.section(u'/', 0, 0);
+    const int id = name.section(u'/', 1).toInt();
+    if (language != QLatin1String("en"))
+        return {};
+    if (id == IDB_PLACEHOLDER_BACK)
         return Placeholder(QStringLiteral("PASTE"), scale);
-    if (name == QLatin1String("en/253"))
+    if (id == IDB_LOGO)
         return Logo(scale, QString());
     return {};
 }
@@ -61,8 +61,8 @@ QImage NamedPicture(const QString& name, qreal scale)
         return {};
     }
     for (int i = 0; i < 4; ++i)
-        for (char state : kButtonStates)
-            if (name == QString::fromLatin1(kButtonCaptions[i]) + QChar::fromLatin1(state))
+        for (char state : kSuitButtonStates)
+            if (name == QString::fromLatin1(kSuitButtonCaptions[i]) + QChar::fromLatin1(state))
                 return SuitButton(3 - i, state, scale);
     return {};
 }
@@ -77,12 +77,14 @@ QStringList AllNames()
     for (int i = 0; i < 4; ++i)
         names << Id(IDB_FIRST_SUIT_ICON + i);
     names << Id(IDB_CHECK_MARK) << Id(IDB_LOGO) << Id(IDR_MAINFRAME);
-    for (const char* caption : kButtonCaptions)
-        for (char state : kButtonStates)
+    for (const char* caption : kSuitButtonCaptions)
+        for (char state : kSuitButtonStates)
             names << QString::fromLatin1(caption) + QChar::fromLatin1(state);
     for (int size : kIconSizes)
         names << QStringLiteral("icon-%1").arg(size);
-    names << QStringLiteral("en/311") << QStringLiteral("en/253");
+    for (const char* language : kOtherLanguages)
+        for (int id : kPicturesWithWords)
+            names << QString::fromLatin1(language) + u'/' + Id(id);
     return names;
 }
 

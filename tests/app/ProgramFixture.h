@@ -4,7 +4,9 @@
 #include "app/ZelProgram.h"
 #include "table/ZelView.h"
 #include "engine/SettingsStore.h"
+#include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
+#include "tests/support/FakeGame.h"
 
 #include <QApplication>
 #include <QColor>
@@ -24,6 +26,12 @@ struct ProgramFixture : ::testing::Test {
     CMemorySettings* store = nullptr;
     std::unique_ptr<CZelProgram> program;
     QString dataFolder; // where the program keeps the match and the record; none when empty
+    // With stillClock set before Start, the game's clock stands still but
+    // for WaitUntil and PassThePause: a computer moves only while the test
+    // waits, and then without a pause; the hint comes once the test passes
+    // the human's pause.
+    bool stillClock = false;
+    CFakeClock gameClock;
 
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
     {
@@ -33,7 +41,7 @@ struct ProgramFixture : ::testing::Test {
         if (tweak)
             tweak(*owned);
         store = owned.get();
-        program = std::make_unique<CZelProgram>(std::move(owned), seed, dataFolder);
+        program = std::make_unique<CZelProgram>(std::move(owned), seed, dataFolder, stillClock ? &gameClock : nullptr);
         ASSERT_TRUE(program->InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
     }
@@ -60,18 +68,33 @@ struct ProgramFixture : ::testing::Test {
         QTest::mouseClick(Frame()->windowHandle(), button, {}, View()->mapTo(Frame(), at));
     }
 
-    // Runs the event loop until cond holds; false after ms without.
-    static bool WaitUntil(const std::function<bool()>& cond, int ms = 10000)
+    // Runs the event loop until cond holds; false after ms without. The
+    // still clock passes every computer's pause.
+    bool WaitUntil(const std::function<bool()>& cond, int ms = 10000)
     {
         QElapsedTimer waited;
         waited.start();
         while (!cond()) {
             if (waited.elapsed() > ms)
                 return false;
+            if (stillClock && ComputerWaits())
+                PassThePause();
             QTest::qWait(5);
         }
         return true;
     }
+    // The still clock: more than the longest pause passes, and the turn
+    // timer looks at once.
+    void PassThePause()
+    {
+        gameClock.now += kLongestPauseMs + 1;
+        program->Turns().Reschedule();
+    }
+    bool ComputerWaits() const
+    {
+        return program && !program->Ended() && App().bPlaying && !Doc().InStep() && Doc().Seat(Doc().CurSeat).bComputer;
+    }
+    static constexpr uint32_t kLongestPauseMs = Option::ThinkingTime.Max * CTurnDriver::kMsPerThinkingUnit;
     // Waits until the human is to move with no step running.
     void WaitForHumanTurn()
     {

@@ -12,6 +12,8 @@
 namespace {
 
 struct Advice : ProgramFixture {
+    Advice() { stillClock = true; }
+
     // Waits for the hint on the human's turn in the first deal; the marked
     // card, or none once that deal is over.
     CCard* WaitForHint()
@@ -22,6 +24,7 @@ struct Advice : ProgramFixture {
         CCard* marked = nullptr;
         if (!App().bPlaying || App().DealNo != 1)
             return marked;
+        PassThePause();
         WaitUntil([&] {
             for (const auto& c : Human().Hand)
                 if (c->Hint != HINT_NONE)

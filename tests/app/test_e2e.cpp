@@ -37,13 +37,17 @@ struct CLanguageCase {
     const char* caption;
     const char* scoreTitle;
     const char* humanName; // the human's default name, stored at the end
+    // One whole deal for each language: the others open the score table
+    // with its key. The Japanese deals are played below, by the mouse
+    // across starts and by the keys.
+    bool wholeDeal;
 };
 
 const CLanguageCase kLanguages[] = {
-    {"JapaneseUnderC", {{"LANG", "C"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
-    {"JapaneseUnderJapanese", {{"LANG", "ja_JP.UTF-8"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし"},
-    {"EnglishFromLanguage", {{"LANG", "C"}, {"LANGUAGE", "en"}}, "#1 - Zelvine", "Score", "Me"},
-    {"EnglishFromLang", {{"LANG", "en_US.UTF-8"}}, "#1 - Zelvine", "Score", "Me"},
+    {"JapaneseUnderC", {{"LANG", "C"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし", false},
+    {"JapaneseUnderJapanese", {{"LANG", "ja_JP.UTF-8"}}, "#1 - Zelvine(ゼルヴィン)", "得点", "わたし", false},
+    {"EnglishFromLanguage", {{"LANG", "C"}, {"LANGUAGE", "en"}}, "#1 - Zelvine", "Score", "Me", true},
+    {"EnglishFromLang", {{"LANG", "en_US.UTF-8"}}, "#1 - Zelvine", "Score", "Me", false},
 };
 
 void PrintTo(const CLanguageCase& language, std::ostream* out) { *out << language.name; }
@@ -171,8 +175,7 @@ struct EndToEndBase : ::testing::Test {
     // until the deal is scored, then closes the score table.
     void PlayTheDeal(const QRect& frame, const QString& scoreTitle)
     {
-        // Focus the window with a press on the bare table, then start with F2.
-        ClickAt(frame.topLeft() + QPoint(400, 300), 1);
+        FocusTheTable(frame);
         Tool({"key", "F2"});
 
         // A face-down card is always allowed, and presses on the computers'
@@ -186,8 +189,29 @@ struct EndToEndBase : ::testing::Test {
             scores = FindWindow(scoreTitle);
         }
         ASSERT_TRUE(scores) << "the deal never ended";
+        CloseTheScoreTable(*scores, scoreTitle);
+    }
 
-        const QRect table = Geometry(*scores);
+    // Before a deal: F9 opens the score table, which then closes.
+    void ShowTheScores(const QRect& frame, const QString& scoreTitle)
+    {
+        FocusTheTable(frame);
+        Tool({"key", "F9"});
+        std::optional<QString> scores;
+        QElapsedTimer waited;
+        waited.start();
+        while (!(scores = FindWindow(scoreTitle)) && waited.elapsed() < 5000)
+            QThread::msleep(50);
+        ASSERT_TRUE(scores) << "the score table did not open";
+        CloseTheScoreTable(*scores, scoreTitle);
+    }
+
+    // A press on the bare table gives the window the keyboard.
+    void FocusTheTable(const QRect& frame) { ClickAt(frame.topLeft() + QPoint(400, 300), 1); }
+
+    void CloseTheScoreTable(const QString& window, const QString& scoreTitle)
+    {
+        const QRect table = Geometry(window);
         ClickAt(table.topLeft() + QPoint(5, 5), 1);
         Tool({"key", "Return"});
         QElapsedTimer waited;
@@ -250,7 +274,7 @@ struct EndToEndUnderAWindowManager : EndToEndBase {
 
 } // namespace
 
-TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
+TEST_P(EndToEnd, PlaysInItsLanguageAndStoresTheSettingsOnClosing)
 {
     const CLanguageCase& language = GetParam();
     const QString scoreTitle = QString::fromUtf8(language.scoreTitle);
@@ -266,7 +290,11 @@ TEST_P(EndToEnd, PlaysAWholeDealWithTheMouseAndStoresTheSettingsOnClosing)
     // The window is centred; the view fills its width above the status bar.
     EXPECT_EQ(frame.topLeft(), QPoint((kScreenWidth - 954) / 2, (kScreenHeight - 720) / 2));
 
-    ASSERT_NO_FATAL_FAILURE(PlayTheDeal(frame, scoreTitle));
+    if (language.wholeDeal) {
+        ASSERT_NO_FATAL_FAILURE(PlayTheDeal(frame, scoreTitle));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(ShowTheScores(frame, scoreTitle));
+    }
     ASSERT_NO_FATAL_FAILURE(ExitFromTheMenu(game, frame));
 
     QSettings stored(SettingsPath(), QSettings::IniFormat);

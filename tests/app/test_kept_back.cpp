@@ -39,7 +39,11 @@ QColor At(const QImage& picture, QPoint logical)
 
 struct KeptBack : ProgramFixture {
     QTemporaryDir dir;
-    KeptBack() { dataFolder = dir.path(); }
+    KeptBack()
+    {
+        dataFolder = dir.path();
+        stillClock = true;
+    }
     ~KeptBack() override { QGuiApplication::clipboard()->clear(); }
 
     void StartWithBack(int id)

@@ -8,6 +8,7 @@
 #include "resources/ResourceIds.h"
 #include "table/TableAccessible.h"
 #include "translations/UiLanguage.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QAccessible>
 #include <QListWidget>
@@ -20,6 +21,8 @@
 namespace {
 
 struct KeysTest : ProgramFixture {
+    KeysTest() { stillClock = true; }
+
     int beeps = 0;
 
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
@@ -382,14 +385,14 @@ TEST_F(KeysInEnglish, TheTableAndTheDialogsAreReadInEnglish)
     CSuitDlg suits;
     const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
     for (int place = 0; place < 4; ++place)
-        EXPECT_EQ(FindControl<CImageButton>(&suits, 1019 + place)->accessibleName(), suitNames[place]);
+        EXPECT_EQ(FindControl<CImageButton>(&suits, IDC_FIRST_SUIT + place)->accessibleName(), suitNames[place]);
     CCardBackDlg backs(program->Images(), 0);
     EXPECT_EQ(backs.List()->accessibleName(), backs.windowTitle());
     EXPECT_EQ(backs.List()->item(0)->data(Qt::AccessibleTextRole).toString(), "Lattice");
     QDialog animation;
     BuildTemplate(230, &animation);
-    EXPECT_EQ(FindControl<QSlider>(&animation, 1025)->accessibleName(), "Animation speed");
-    EXPECT_EQ(FindControl<QSlider>(&animation, 1024)->accessibleName(), "Computer's thinking time");
+    EXPECT_EQ(FindControl<QSlider>(&animation, IDC_ANIMATION)->accessibleName(), "Animation speed");
+    EXPECT_EQ(FindControl<QSlider>(&animation, IDC_THINKING)->accessibleName(), "Computer's thinking time");
     EXPECT_EQ(Frame()->Action(ID_GAME_START)->text(), "&Start");
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/PropertySheet.h"
 #include "dialogs/SuitDlg.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +26,11 @@ namespace {
 
 struct ResumeProgram : ProgramFixture {
     QTemporaryDir dir;
-    ResumeProgram() { dataFolder = dir.path(); }
+    ResumeProgram()
+    {
+        dataFolder = dir.path();
+        stillClock = true;
+    }
 
     // Ends the program as the user does; before it starts again, between()
     // may change what it left.
@@ -281,7 +286,7 @@ TEST_F(ResumeProgram, NewPlayersOrRulesEndTheMatchOnlyWhenThePlayerAgrees)
             auto* sheet = qobject_cast<CPropertySheet*>(QApplication::activeModalWidget());
             ASSERT_TRUE(sheet) << "the dialog did not open";
             if (auto* players = qobject_cast<CPlayersSheet*>(sheet))
-                FindControl<QRadioButton>(players->SeatPage(0), 1002 + newSkill)->click();
+                FindControl<QRadioButton>(players->SeatPage(0), IDC_SKILL_BEGINNER + newSkill)->click();
             QTimer::singleShot(50, [&] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 ASSERT_TRUE(box) << "nothing asked before the match ended";

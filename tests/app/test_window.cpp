@@ -3,7 +3,6 @@
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
 #include "dialogs/AnimationDlg.h"
-#include "engine/SearchLevel.h"
 #include "table/PaintResources.h"
 
 #include "translations/UiLanguage.h"
@@ -12,7 +11,6 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,6 +24,8 @@
 namespace {
 
 struct WindowTest : ProgramFixture {
+    WindowTest() { stillClock = true; }
+
     // Panes 1 and 2, the ones of a fixed width.
     std::vector<QLabel*> SizedPanes() const
     {
@@ -93,13 +93,14 @@ TEST_F(WindowTest, GreyedMenuItemShowsItsPromptUnderThePointer)
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(game).center());
     QMenu* menu = game->menu();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    const auto hover = [&](QAction* item) {
+    // The prompt follows the pointer once the menu has heard of it.
+    const auto hover = [&](QAction* item, const std::string& prompt) {
         QTest::mouseMove(menu, menu->actionGeometry(item).center());
-        QTest::qWait(20);
+        WaitUntil([&] { return Pane(0) == prompt; }, 2000);
         return Pane(0);
     };
-    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE)), "得点一覧表の表示");
-    EXPECT_EQ(hover(start), "ゲームをスタート");
+    EXPECT_EQ(hover(Frame()->Action(ID_GAME_SCORE), "得点一覧表の表示"), "得点一覧表の表示");
+    EXPECT_EQ(hover(start, "ゲームをスタート"), "ゲームをスタート");
 
     int requested = 0;
     QObject::connect(Frame(), &CMainFrame::CommandRequested, [&](int) { ++requested; });
@@ -184,7 +185,7 @@ TEST(MainFrame, StatusPanesAreMeasuredAgainstEveryTextOncePainted)
         pane->setFixedWidth(1);
     frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    ASSERT_TRUE(ProgramFixture::WaitUntil([&] { return panes[0]->width() > 1 && panes[1]->width() > 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panes[0]->width() > 1 && panes[1]->width() > 1; }, 10000));
     ExpectEveryTextFits(panes);
 }
 
@@ -306,24 +307,28 @@ TEST_F(WindowTest, ComputerWaitsOutThePauseAndNeverMovesBehindADialog)
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_NE(Doc().CurSeat, kHumanSeat);
     const unsigned moveNo = Doc().MoveNo;
-    QElapsedTimer sinceMove;
-    sinceMove.start();
+    const uint32_t moved = Doc().App().LastMoveTick;
 
-    // The dialog opens during the pause; its event loop runs timers.
+    // The dialog opens during the pause, and the pause ends on the game's
+    // clock while it is open; its event loop runs timers. The turn timer
+    // looks, finds the dialog in front and looks again a while later.
     bool stillWaiting = false;
     QTimer::singleShot(0, [&] { program->OnCommand(ID_VIEW_ANIMATION); });
-    QTimer::singleShot(800, [&] {
-        stillWaiting = Doc().MoveNo == moveNo && qobject_cast<CAnimationDlg*>(QApplication::activeModalWidget());
+    QTimer::singleShot(0, [&] {
+        const auto dialogUp = [] { return qobject_cast<CAnimationDlg*>(QApplication::activeModalWidget()) != nullptr; };
+        const bool up = QTest::qWaitFor(dialogUp, 5000);
+        PassThePause();
+        const bool looked = QTest::qWaitFor([this] { return program->Turns().RemainingMs() > 0; }, 5000);
+        stillWaiting = up && looked && Doc().MoveNo == moveNo && dialogUp();
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
             dialog->reject();
     });
     ASSERT_TRUE(WaitUntil([&] { return Doc().MoveNo != moveNo; }, 5000));
     EXPECT_TRUE(stillWaiting);
-    EXPECT_GT(sinceMove.elapsed(), 800);
+    EXPECT_GT(Doc().App().LastMoveTick - moved, 200u);
 
     // Without a dialog the next computer move comes after the 200 ms pause,
-    // counted on the game's own clock from the move before (the test itself
-    // only notices a move some time after it was made).
+    // counted on the game's own clock from the move before.
     if (Doc().CurSeat != kHumanSeat) {
         const unsigned next = Doc().MoveNo;
         const uint32_t lastMove = Doc().App().LastMoveTick;
@@ -340,8 +345,9 @@ TEST_F(WindowTest, TimerSleepsThroughThePauseAndStopsBetweenDeals)
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
     ASSERT_NE(Doc().CurSeat, kHumanSeat);
-    // One timer for the whole 2-second pause, not a short poll (with room
-    // for a slow, loaded machine between the click and this line).
+    // One timer for the whole 2-second pause, not a short poll: the game's
+    // clock stands still, so all of it is ahead (with room for a slow,
+    // loaded machine between the click and this line).
     EXPECT_TRUE(program->Turns().IsArmed());
     EXPECT_GT(program->Turns().RemainingMs(), 1500);
 }
@@ -379,11 +385,15 @@ TEST_F(WindowTest, ResizeRelaysTheTableAndRepaintsIt)
     EXPECT_EQ(Human().Hand.At(0)->Pos.y, cy - 130);
     EXPECT_EQ(Doc().Seat(2).Area.right, cx - 4);
     // The table colour fills the corner, and the human's top card shows
-    // its black outline where it now lies.
-    QTest::qWait(50);
-    const QImage shown = View()->grab().toImage();
-    EXPECT_EQ(shown.pixelColor(1, 1), program->Images().TableColor());
+    // its black outline where it now lies, once the view has repainted.
     const CCard& top = *Human().Hand.TopCard();
+    QImage shown;
+    WaitUntil([&] {
+        shown = View()->grab().toImage();
+        return shown.pixelColor(1, 1) == program->Images().TableColor()
+               && shown.pixelColor(top.Pos.x + 70, top.Pos.y + 48) == QColor(Qt::black);
+    }, 2000);
+    EXPECT_EQ(shown.pixelColor(1, 1), program->Images().TableColor());
     EXPECT_EQ(shown.pixelColor(top.Pos.x + 70, top.Pos.y + 48), QColor(Qt::black));
 }
 
@@ -408,10 +418,12 @@ TEST_F(WindowTest, PasteIsEnabledOnlyForBackElevenWithAnImage)
     EXPECT_EQ(back.pixelColor(70, 95), QColor(200, 0, 0));
     EXPECT_EQ(back.pixelColor(70, 20), QColor(10, 200, 30));
 
-    // Every face-down card shows it: the middle of the deck's top card.
-    QTest::qWait(50);
+    // Every face-down card shows it, once repainted: the middle of the
+    // deck's top card.
     const CCard& deckTop = *Doc().Deck.TopCard();
-    EXPECT_EQ(View()->grab().toImage().pixelColor(deckTop.Pos.x + 35, deckTop.Pos.y + 40), QColor(10, 200, 30));
+    const auto deckMiddle = [&] { return View()->grab().toImage().pixelColor(deckTop.Pos.x + 35, deckTop.Pos.y + 40); };
+    WaitUntil([&] { return deckMiddle() == QColor(10, 200, 30); }, 2000);
+    EXPECT_EQ(deckMiddle(), QColor(10, 200, 30));
 
     QGuiApplication::clipboard()->clear();
     EXPECT_FALSE(Frame()->Action(ID_EDIT_PASTE)->isEnabled());
@@ -530,6 +542,9 @@ TEST_F(WindowTest, HintAppearsAfterThePauseOnTheHumansTurnWithoutAClick)
     const auto marked = [this] {
         return FindCard(Human().Hand, [](const CCard& c) { return c.Hint != HINT_NONE; }) != nullptr;
     };
+    // The pause has not passed on the game's clock: no hint yet.
+    EXPECT_FALSE(marked());
+    PassThePause();
     EXPECT_TRUE(WaitUntil(marked, 2000));
     EXPECT_TRUE(program->Turns().IsWaitingForInput());
 }
@@ -610,16 +625,15 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     EXPECT_TRUE(store->Has("Players", "Player4"));
 }
 
-// The program registers 達人 for its whole run: computer seats at skill 3
-// play through it, and it is withdrawn when the program goes.
+// The program hands its 達人 to the document for its whole run: computer
+// seats at skill 3 play through it.
 TEST_F(WindowTest, The達人OfTheProgramLivesAsLongAsTheProgram)
 {
-    ASSERT_EQ(RegisteredSearchLevel(), nullptr);
     Start(7, [](CMemorySettings& s) {
         for (const char* skill : {"Skill1", "Skill2", "Skill3"})
             s.WriteInt("Players", skill, 3);
     });
-    ASSERT_NE(RegisteredSearchLevel(), nullptr);
+    ASSERT_NE(Doc().SearchLevel(), nullptr);
     EXPECT_EQ(Doc().Seat(0).Skill, 3);
     QTest::keyClick(Frame(), Qt::Key_F2);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
@@ -630,5 +644,4 @@ TEST_F(WindowTest, The達人OfTheProgramLivesAsLongAsTheProgram)
     EXPECT_GE(std::count_if(moves.begin(), moves.end(), [](const CMoveRecord& m) { return m.Seat != kHumanSeat; }), 3);
     Frame()->close();
     program.reset();
-    EXPECT_EQ(RegisteredSearchLevel(), nullptr);
 }

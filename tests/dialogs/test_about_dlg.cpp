@@ -4,6 +4,7 @@
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
 #include "translations/UiLanguage.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -26,7 +27,7 @@ TEST(AboutDlg, LogoFillsThePlaceholderAtItsPixelSize)
 {
     CAboutDlg dlg;
     ASSERT_TRUE(ShowActive(dlg));
-    QWidget* placeholder = FindControlWidget(&dlg, 1023);
+    QWidget* placeholder = FindControlWidget(&dlg, IDC_LOGO);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_FALSE(placeholder->isVisible());
     const CDialogUnits du(dlg.font());
@@ -65,7 +66,7 @@ TEST(AboutDlg, TheLicenceNoticeFitsBetweenThePlatformLineAndOk)
         UiLanguage::Use(*qApp, QString::fromLatin1(c.language));
         CAboutDlg dlg;
         ASSERT_TRUE(ShowActive(dlg));
-        auto* notice = FindControl<QLabel>(&dlg, 1026);
+        auto* notice = FindControl<QLabel>(&dlg, IDC_NOTICE);
         ASSERT_NE(notice, nullptr);
         EXPECT_TRUE(notice->text().contains(QString::fromUtf8(c.licence))) << notice->text().toStdString();
         EXPECT_TRUE(notice->text().contains(QString::fromUtf8(c.warranty))) << notice->text().toStdString();

@@ -3,6 +3,7 @@
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/AppState.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QSlider>
 
@@ -19,7 +20,7 @@ TEST(AnimationDlg, SlidersOpenAtTheValuesWithTheirRanges)
     CAnimationDlg dlg(8, 10);
     struct Expect {
         int id, min, max, value;
-    } expected[] = {{1025, 0, 10, 8}, {1024, 1, 10, 10}};
+    } expected[] = {{IDC_ANIMATION, 0, 10, 8}, {IDC_THINKING, 1, 10, 10}};
     for (const Expect& e : expected) {
         QSlider* s = Slider(dlg, e.id);
         ASSERT_NE(s, nullptr);
@@ -35,8 +36,8 @@ TEST(AnimationDlg, PageKeysMoveByFiveArrowsByOneAndThinkingNeverReachesZero)
 {
     CAnimationDlg dlg(8, 3);
     ASSERT_TRUE(ShowActive(dlg));
-    QSlider* animation = Slider(dlg, 1025);
-    QSlider* thinking = Slider(dlg, 1024);
+    QSlider* animation = Slider(dlg, IDC_ANIMATION);
+    QSlider* thinking = Slider(dlg, IDC_THINKING);
     QTest::keyClick(animation, Qt::Key_PageDown);
     EXPECT_EQ(animation->value(), 3);
     QTest::keyClick(animation, Qt::Key_Right);
@@ -52,9 +53,9 @@ TEST(AnimationDlg, GroupMnemonicsMoveTheFocusToTheirSlider)
     CAnimationDlg dlg(8, 10);
     ASSERT_TRUE(ShowActive(dlg));
     QTest::keyClick(&dlg, Qt::Key_T, Qt::AltModifier);
-    EXPECT_TRUE(Slider(dlg, 1024)->hasFocus());
+    EXPECT_TRUE(Slider(dlg, IDC_THINKING)->hasFocus());
     QTest::keyClick(&dlg, Qt::Key_S, Qt::AltModifier);
-    EXPECT_TRUE(Slider(dlg, 1025)->hasFocus());
+    EXPECT_TRUE(Slider(dlg, IDC_ANIMATION)->hasFocus());
 }
 
 TEST(AnimationDlg, OkReadsTheSlidersAndCancelDoesNot)
@@ -63,8 +64,8 @@ TEST(AnimationDlg, OkReadsTheSlidersAndCancelDoesNot)
         CSettingsRecord options;
         WhileModal([button](QWidget* modal) {
             ASSERT_NE(modal, nullptr);
-            FindControl<QSlider>(modal, 1025)->setValue(0);
-            FindControl<QSlider>(modal, 1024)->setValue(1);
+            FindControl<QSlider>(modal, IDC_ANIMATION)->setValue(0);
+            FindControl<QSlider>(modal, IDC_THINKING)->setValue(1);
             QTest::mouseClick(FindControlWidget(modal, button), Qt::LeftButton);
         });
         EXPECT_EQ(EditPacing(options), button == 1);

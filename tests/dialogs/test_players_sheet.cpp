@@ -3,6 +3,7 @@
 #include "dialogs/NameLimit.h"
 #include "dialogs/PlayersSheet.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -34,8 +35,8 @@ struct PlayersSheetTest : ::testing::Test {
     }
     QWidget* Page(int seat) { return sheet->SeatPage(seat); }
     void GoTo(int seat) { sheet->Tabs()->setCurrentIndex(seat); }
-    QLineEdit* Name(int seat) { return FindControl<QLineEdit>(Page(seat), 1001); }
-    QCheckBox* Active(int seat) { return FindControl<QCheckBox>(Page(seat), 1006); }
+    QLineEdit* Name(int seat) { return FindControl<QLineEdit>(Page(seat), IDC_NAME); }
+    QCheckBox* Active(int seat) { return FindControl<QCheckBox>(Page(seat), IDC_ACTIVE); }
     void ClickOk() { QTest::mouseClick(FindControlWidget(sheet.get(), CPropertySheet::kIdOk), Qt::LeftButton); }
 };
 
@@ -68,10 +69,10 @@ TEST_F(PlayersSheetTest, EachPageShowsItsSeatAndTheRulesOfItsPlace)
         GoTo(seat);
         const CSeatValues& v = seats[static_cast<size_t>(seat)];
         EXPECT_EQ(Name(seat)->text().toStdString(), v.Name);
-        EXPECT_EQ(RadioGroup(Page(seat), 1002)->checkedId(), v.Skill);
+        EXPECT_EQ(RadioGroup(Page(seat), IDC_SKILL_BEGINNER)->checkedId(), v.Skill);
         EXPECT_EQ(Active(seat)->isChecked(), v.bActive != 0);
         EXPECT_EQ(Active(seat)->isEnabled(), activeCanChange[seat]) << seat;
-        EXPECT_EQ(FindControl<QGroupBox>(Page(seat), 1005)->title(),
+        EXPECT_EQ(FindControl<QGroupBox>(Page(seat), IDC_SKILL_BOX)->title(),
                   seat == 3 ? "ｱﾄﾞﾊﾞｲｻﾞｰの腕前(&S)" : "ｺﾝﾋﾟｭｰﾀの腕前(&S)");
     }
 }
@@ -80,7 +81,7 @@ TEST_F(PlayersSheetTest, ActiveGreysNameAndSkillAndKeepsTheirValues)
 {
     Open();
     GoTo(2); // 右側 sits out
-    const std::vector<int> governed = {1008, 1001, 1005, 1002, 1003, 1004, 1007};
+    const std::vector<int> governed = {IDC_NAME_LABEL, IDC_NAME, IDC_SKILL_BOX, IDC_SKILL_BEGINNER, IDC_SKILL_INTERMEDIATE, IDC_SKILL_EXPERT, IDC_SKILL_MASTER};
     auto enabled = [&](bool expected) {
         for (int id : governed)
             EXPECT_EQ(FindControlWidget(Page(2), id)->isEnabled(), expected) << id;
@@ -89,7 +90,7 @@ TEST_F(PlayersSheetTest, ActiveGreysNameAndSkillAndKeepsTheirValues)
     QTest::mouseClick(Active(2), Qt::LeftButton);
     enabled(true);
     EXPECT_EQ(Name(2)->text(), "さゆり");
-    EXPECT_TRUE(FindControl<QRadioButton>(Page(2), 1004)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(Page(2), IDC_SKILL_EXPERT)->isChecked());
     QTest::mouseClick(Active(2), Qt::LeftButton);
     enabled(false);
     ClickOk();
@@ -172,10 +173,10 @@ TEST(EditSeats, OkWritesEveryPageBackAndCancelWritesNothing)
         WhileModal([accept](QWidget* modal) {
             auto* sheet = qobject_cast<CPlayersSheet*>(modal);
             ASSERT_NE(sheet, nullptr);
-            FindControl<QLineEdit>(sheet->SeatPage(0), 1001)->setText("ゆき");
+            FindControl<QLineEdit>(sheet->SeatPage(0), IDC_NAME)->setText("ゆき");
             sheet->Tabs()->setCurrentIndex(2);
-            FindControl<QCheckBox>(sheet->SeatPage(2), 1006)->click();
-            FindControl<QRadioButton>(sheet->SeatPage(2), 1002)->click();
+            FindControl<QCheckBox>(sheet->SeatPage(2), IDC_ACTIVE)->click();
+            FindControl<QRadioButton>(sheet->SeatPage(2), IDC_SKILL_BEGINNER)->click();
             QTest::mouseClick(FindControlWidget(sheet, accept ? CPropertySheet::kIdOk : CPropertySheet::kIdCancel),
                               Qt::LeftButton);
         });
@@ -208,10 +209,10 @@ TEST_F(PlayersSheetTest, EveryPageOffersTheFourLevelsAndKeeps達人)
     seats[1].Skill = 3;
     Open(seats);
     const char* levels[] = {"入門(&B)", "中級(&I)", "名人(&E)", "達人(&M)"};
-    const int ids[] = {1002, 1003, 1004, 1007};
+    const int ids[] = {IDC_SKILL_BEGINNER, IDC_SKILL_INTERMEDIATE, IDC_SKILL_EXPERT, IDC_SKILL_MASTER};
     for (int seat = 0; seat < 4; ++seat) {
         GoTo(seat);
-        QButtonGroup* group = RadioGroup(Page(seat), 1002);
+        QButtonGroup* group = RadioGroup(Page(seat), IDC_SKILL_BEGINNER);
         ASSERT_EQ(group->buttons().size(), 4) << seat;
         for (int level = 0; level < 4; ++level) {
             auto* radio = FindControl<QRadioButton>(Page(seat), ids[level]);
@@ -220,9 +221,9 @@ TEST_F(PlayersSheetTest, EveryPageOffersTheFourLevelsAndKeeps達人)
             EXPECT_EQ(group->id(radio), level);
         }
     }
-    EXPECT_TRUE(FindControl<QRadioButton>(Page(1), 1007)->isChecked());
+    EXPECT_TRUE(FindControl<QRadioButton>(Page(1), IDC_SKILL_MASTER)->isChecked());
     GoTo(3);
-    FindControl<QRadioButton>(Page(3), 1007)->click();
+    FindControl<QRadioButton>(Page(3), IDC_SKILL_MASTER)->click();
     ClickOk();
     EXPECT_EQ(sheet->Seats()[1].Skill, 3);
     EXPECT_EQ(sheet->Seats()[3].Skill, 3) << "the advisor may be a master too";

@@ -3,6 +3,7 @@
 #include "dialogs/RulesSheet.h"
 #include "dialogs/TemplateBuilder.h"
 #include "engine/AppState.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -26,16 +27,16 @@ TEST(RulesSheet, OpensOnTheJackTabWithTheDefaults)
     EXPECT_EQ(sheet.Tabs()->tabText(0), "切り札");
     EXPECT_EQ(sheet.Tabs()->tabText(1), "ﾘｰﾄﾞ");
     EXPECT_EQ(sheet.Tabs()->currentIndex(), 0);
-    EXPECT_TRUE(FindControl<QCheckBox>(sheet.JackPage(), 1018)->isChecked());
-    EXPECT_EQ(FindControl<QCheckBox>(sheet.JackPage(), 1018)->text(), "「J」を切り札とする(&J)");
+    EXPECT_TRUE(FindControl<QCheckBox>(sheet.JackPage(), IDC_TRUMP_J)->isChecked());
+    EXPECT_EQ(FindControl<QCheckBox>(sheet.JackPage(), IDC_TRUMP_J)->text(), "「J」を切り札とする(&J)");
     sheet.Tabs()->setCurrentIndex(1);
-    EXPECT_TRUE(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->isChecked());
-    EXPECT_EQ(FindControl<QRadioButton>(sheet.LeadPage(), 1009)->text(), "前回の敗者が次回にリードする(&L)");
+    EXPECT_TRUE(FindControl<QRadioButton>(sheet.LeadPage(), IDC_LEAD_LOSER)->isChecked());
+    EXPECT_EQ(FindControl<QRadioButton>(sheet.LeadPage(), IDC_LEAD_LOSER)->text(), "前回の敗者が次回にリードする(&L)");
 }
 
 TEST(RulesSheet, TheLeadIsTheButtonsPlaceNotItsId)
 {
-    const std::pair<int, int> cases[] = {{1009, 0}, {1010, 1}, {1012, 2}, {1014, 3}};
+    const std::pair<int, int> cases[] = {{IDC_LEAD_LOSER, 0}, {IDC_LEAD_WINNER, 1}, {IDC_LEAD_TURNS, 2}, {IDC_LEAD_RANDOM, 3}};
     for (const auto& [id, lead] : cases) {
         CRulesSheet sheet(0, 1);
         ASSERT_TRUE(ShowActive(sheet));
@@ -51,7 +52,7 @@ TEST(RulesSheet, APageNeverOpenedKeepsItsValue)
 {
     CRulesSheet sheet(2, 1);
     ASSERT_TRUE(ShowActive(sheet));
-    QTest::mouseClick(FindControl<QCheckBox>(sheet.JackPage(), 1018), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QCheckBox>(sheet.JackPage(), IDC_TRUMP_J), Qt::LeftButton);
     ClickOk(&sheet);
     EXPECT_EQ(sheet.TrumpJ(), 0);
     EXPECT_EQ(sheet.Lead(), 2);
@@ -64,9 +65,9 @@ TEST(EditRules, OkStoresBothValuesAndCancelNeither)
         WhileModal([accept](QWidget* modal) {
             auto* sheet = qobject_cast<CRulesSheet*>(modal);
             ASSERT_NE(sheet, nullptr);
-            FindControl<QCheckBox>(sheet->JackPage(), 1018)->click();
+            FindControl<QCheckBox>(sheet->JackPage(), IDC_TRUMP_J)->click();
             sheet->Tabs()->setCurrentIndex(1);
-            FindControl<QRadioButton>(sheet->LeadPage(), 1014)->click();
+            FindControl<QRadioButton>(sheet->LeadPage(), IDC_LEAD_RANDOM)->click();
             QTest::mouseClick(FindControlWidget(sheet, accept ? CPropertySheet::kIdOk : CPropertySheet::kIdCancel),
                               Qt::LeftButton);
         });
@@ -85,9 +86,9 @@ TEST(EditRules, ALeadPageWithNoButtonChosenKeepsTheRule)
     WhileModal([](QWidget* modal) {
         auto* sheet = qobject_cast<CRulesSheet*>(modal);
         ASSERT_NE(sheet, nullptr);
-        FindControl<QCheckBox>(sheet->JackPage(), 1018)->click();
+        FindControl<QCheckBox>(sheet->JackPage(), IDC_TRUMP_J)->click();
         sheet->Tabs()->setCurrentIndex(1);
-        EXPECT_EQ(RadioGroup(sheet->LeadPage(), 1009)->checkedId(), -1);
+        EXPECT_EQ(RadioGroup(sheet->LeadPage(), IDC_LEAD_LOSER)->checkedId(), -1);
         ClickOk(sheet);
     });
     EXPECT_TRUE(EditRules(options));

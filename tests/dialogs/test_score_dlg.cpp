@@ -6,6 +6,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeGame.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QLabel>
 
@@ -25,7 +26,7 @@ struct ScoreDlgTest : ::testing::Test {
     // Names, scores and totals of seat i.
     static std::array<QString, 3> Column(QWidget& dlg, int seat)
     {
-        return {Text(dlg, 1001 + seat), Text(dlg, 1005 + seat), Text(dlg, 1009 + seat)};
+        return {Text(dlg, IDC_NAME0 + seat), Text(dlg, IDC_SCORES0 + seat), Text(dlg, IDC_TOTAL0 + seat)};
     }
 };
 
@@ -44,21 +45,21 @@ TEST_F(ScoreDlgTest, OneLinePerFinishedDealAndTheMatchTotal)
     doc.Seat(0).DealScore = {3, 0, 17, 9};
     doc.Seat(3).DealScore = {10, 20, 30, 40};
     CScoreDlg dlg(doc, 4); // deal 4 in progress: deals 1 to 3 are shown
-    EXPECT_EQ(Text(dlg, 1005), "3\n0\n17\n");
-    EXPECT_EQ(Text(dlg, 1008), "10\n20\n30\n");
-    EXPECT_EQ(Text(dlg, 1009), "29");
-    EXPECT_EQ(Text(dlg, 1012), "100");
+    EXPECT_EQ(Text(dlg, IDC_SCORES0), "3\n0\n17\n");
+    EXPECT_EQ(Text(dlg, IDC_SCORES0 + 3), "10\n20\n30\n");
+    EXPECT_EQ(Text(dlg, IDC_TOTAL0), "29");
+    EXPECT_EQ(Text(dlg, IDC_TOTAL0 + 3), "100");
 }
 
 TEST_F(ScoreDlgTest, AfterTheTwelfthDealTwelveLinesShowInFull)
 {
     doc.Seat(1).DealScore.fill(7);
     CScoreDlg dlg(doc, 13);
-    EXPECT_EQ(Text(dlg, 1006), QString("7\n").repeated(12));
-    EXPECT_EQ(Text(dlg, 1010), "84");
-    auto* column = FindControl<QLabel>(&dlg, 1006);
+    EXPECT_EQ(Text(dlg, IDC_SCORES0 + 1), QString("7\n").repeated(12));
+    EXPECT_EQ(Text(dlg, IDC_TOTAL0 + 1), "84");
+    auto* column = FindControl<QLabel>(&dlg, IDC_SCORES0 + 1);
     EXPECT_GE(column->height(), 12 * column->fontMetrics().lineSpacing());
-    EXPECT_LE(column->geometry().bottom(), FindControl<QLabel>(&dlg, 1010)->y());
+    EXPECT_LE(column->geometry().bottom(), FindControl<QLabel>(&dlg, IDC_TOTAL0 + 1)->y());
 }
 
 TEST_F(ScoreDlgTest, ASeatSittingOutLeavesItsColumnBlank)
@@ -67,17 +68,17 @@ TEST_F(ScoreDlgTest, ASeatSittingOutLeavesItsColumnBlank)
     doc.Seat(2).DealScore = {5, 5};
     CScoreDlg dlg(doc, 3);
     EXPECT_EQ(Column(dlg, 2), (std::array<QString, 3>{"", "", ""}));
-    EXPECT_EQ(Text(dlg, 1004), QString::fromStdString(doc.Seat(3).Name)); // no gap closed
+    EXPECT_EQ(Text(dlg, IDC_NAME0 + 3), QString::fromStdString(doc.Seat(3).Name)); // no gap closed
 }
 
 TEST_F(ScoreDlgTest, NamesArePlainTextRightAligned)
 {
     doc.Seat(0).Name = "<b>x</b>";
     CScoreDlg dlg(doc, 1);
-    auto* name = FindControl<QLabel>(&dlg, 1001);
+    auto* name = FindControl<QLabel>(&dlg, IDC_NAME0);
     EXPECT_EQ(name->text(), "<b>x</b>");
     EXPECT_EQ(name->textFormat(), Qt::PlainText);
-    for (int id = 1001; id <= 1012; ++id)
+    for (int id = IDC_NAME0; id <= IDC_TOTAL0 + 3; ++id)
         EXPECT_TRUE(FindControl<QLabel>(&dlg, id)->alignment().testFlag(Qt::AlignRight)) << id;
 }
 
@@ -109,7 +110,7 @@ TEST_F(ScoreDlgTest, ReadAsATableOfSeatsByDealWithTheTotalsLast)
     EXPECT_EQ(read.rows, (std::vector<QString>{"1回目", "2回目", "合計"}));
     EXPECT_EQ(read.cells, (std::vector<std::vector<QString>>{{"3", "0", "10"}, {"0", "0", "20"}, {"20", "0", "60"}}));
     std::vector<int> labels;
-    for (int id = 1001; id <= 1012; ++id)
+    for (int id = IDC_NAME0; id <= IDC_TOTAL0 + 3; ++id)
         labels.push_back(id);
     EXPECT_FALSE(LabelsOutsideTheTable(&dlg, labels));
     // On opening a reader says the last deal and the totals.

@@ -5,6 +5,7 @@
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeGame.h"
 #include "translations/UiLanguage.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,7 +37,7 @@ struct StatsDlgTest : ::testing::Test {
         stats.RecordMatch("0,0,0", 3, {100, 90, 70, 60}, kHumanSeat);
     }
     static QString Text(QWidget& dlg, int id) { return FindControl<QLabel>(&dlg, id)->text(); }
-    // The seven rows of one column: 1060.. this table, 1070.. overall.
+    // The seven rows of one column: IDC_TABLE_VALUE0.. this table, IDC_OVERALL_VALUE0.. overall.
     static std::vector<QString> Column(QWidget& dlg, int first)
     {
         std::vector<QString> rows;
@@ -59,9 +60,9 @@ struct StatsDlgTest : ::testing::Test {
 TEST_F(StatsDlgTest, ShowsThisTableBesideAllTables)
 {
     CStatsDlg dlg(stats, *doc, 1);
-    EXPECT_EQ(Text(dlg, 1050), "左側 名人・向かい側 入門・右側 休み");
-    EXPECT_EQ(Column(dlg, 1060), (std::vector<QString>{"2", "1", "24", "80", "87.5", "0", "1"}));
-    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"3", "2", "36", "60", "78.3", "1", "1"}));
+    EXPECT_EQ(Text(dlg, IDC_TABLE), "左側 名人・向かい側 入門・右側 休み");
+    EXPECT_EQ(Column(dlg, IDC_TABLE_VALUE0), (std::vector<QString>{"2", "1", "24", "80", "87.5", "0", "1"}));
+    EXPECT_EQ(Column(dlg, IDC_OVERALL_VALUE0), (std::vector<QString>{"3", "2", "36", "60", "78.3", "1", "1"}));
 }
 
 // Every level has its name; the texts after the levels' names are not.
@@ -69,10 +70,10 @@ TEST_F(StatsDlgTest, TheFourthLevelIsNamedAndALaterOneNumbered)
 {
     doc->Seat(1).Skill = kMasterSkill;
     CStatsDlg master(stats, *doc, 1);
-    EXPECT_EQ(Text(master, 1050), "左側 名人・向かい側 達人・右側 休み");
+    EXPECT_EQ(Text(master, IDC_TABLE), "左側 名人・向かい側 達人・右側 休み");
     doc->Seat(1).Skill = kMasterSkill + 2;
     CStatsDlg later(stats, *doc, 1);
-    EXPECT_EQ(Text(later, 1050), "左側 名人・向かい側 5・右側 休み");
+    EXPECT_EQ(Text(later, IDC_TABLE), "左側 名人・向かい側 5・右側 休み");
 }
 
 TEST_F(StatsDlgTest, TheTableIsDescribedInEnglishWithEnglishSeparators)
@@ -80,13 +81,13 @@ TEST_F(StatsDlgTest, TheTableIsDescribedInEnglishWithEnglishSeparators)
     UiLanguage::Use(*qApp, QStringLiteral("en"));
     CStatsDlg dlg(stats, *doc, 1);
     UiLanguage::Use(*qApp, QString::fromLatin1(UiLanguage::kNative));
-    EXPECT_EQ(Text(dlg, 1050), "Left Expert, Across Beginner, Right sits out");
+    EXPECT_EQ(Text(dlg, IDC_TABLE), "Left Expert, Across Beginner, Right sits out");
 }
 
 TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
 {
     CStatsDlg dlg(stats, *doc, 1);
-    auto* reset = FindControl<QPushButton>(&dlg, 1081);
+    auto* reset = FindControl<QPushButton>(&dlg, IDC_RESET);
     ASSERT_TRUE(reset);
     Answer(QMessageBox::No);
     reset->click();
@@ -96,7 +97,7 @@ TEST_F(StatsDlgTest, ResetAsksFirstAndClearsOnlyOnYes)
     reset->click();
     EXPECT_TRUE(dlg.Cleared());
     EXPECT_EQ(dlg.Statistics().Overall().matches, 0u);
-    EXPECT_EQ(Column(dlg, 1070), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
+    EXPECT_EQ(Column(dlg, IDC_OVERALL_VALUE0), (std::vector<QString>{"0", "0", "0", "-", "-", "0", "0"}));
     EXPECT_EQ(ReadAccessibleTable(&dlg).cells[3], (std::vector<QString>{"-", "-"})); // the reader's table too
 }
 
@@ -110,10 +111,10 @@ TEST_F(StatsDlgTest, ReadAsATableWithTheRecordsHeadings)
     EXPECT_EQ(read.rows, (std::vector<QString>{"対戦数", "勝ち", "ディール数", "最高得点", "平均得点", "連勝中", "最長連勝"}));
     ASSERT_EQ(read.cells.size(), 7u);
     for (int row = 0; row < 7; ++row)
-        EXPECT_EQ(read.cells[row], (std::vector<QString>{Column(dlg, 1060)[row], Column(dlg, 1070)[row]})) << row;
+        EXPECT_EQ(read.cells[row], (std::vector<QString>{Column(dlg, IDC_TABLE_VALUE0)[row], Column(dlg, IDC_OVERALL_VALUE0)[row]})) << row;
     std::vector<int> values;
     for (int row = 0; row < 7; ++row)
-        values.insert(values.end(), {1060 + row, 1070 + row});
+        values.insert(values.end(), {IDC_TABLE_VALUE0 + row, IDC_OVERALL_VALUE0 + row});
     EXPECT_FALSE(LabelsOutsideTheTable(&dlg, values));
 }
 
@@ -133,7 +134,7 @@ TEST(StatsDlgLanguages, TheTableIsDescribedWholeInEveryLanguage)
         SCOPED_TRACE(language);
         UiLanguage::Use(*qApp, QString::fromLatin1(language));
         CStatsDlg dlg(CStatistics{}, doc, 1);
-        const QLabel* label = FindControl<QLabel>(&dlg, 1050);
+        const QLabel* label = FindControl<QLabel>(&dlg, IDC_TABLE);
         const QRect needed = label->fontMetrics().boundingRect(QRect(QPoint(0, 0), label->size()),
                                                                label->wordWrap() ? Qt::TextWordWrap : 0,
                                                                label->text());

@@ -5,6 +5,7 @@
 #include "dialogs/SuitDlg.h"
 #include "dialogs/TemplateBuilder.h"
 #include "resources/art/CardImages.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QKeyEvent>
 
@@ -25,9 +26,9 @@ TEST_F(SuitDlgTest, FourPictureButtonsInARowSizedFromTheirImages)
 {
     // Touching edge to edge in the middle, one pixel more each way.
     const char* captions[] = {"SPADE", "HEART", "DIAMOND", "CLUB"};
-    const int left = Button(1019)->x();
+    const int left = Button(IDC_FIRST_SUIT)->x();
     for (int place = 0; place < 4; ++place) {
-        CImageButton* b = Button(1019 + place);
+        CImageButton* b = Button(IDC_FIRST_SUIT + place);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->text(), captions[place]);
         EXPECT_EQ(b->geometry(), QRect(left + 32 * place, 0, 32, 32));
@@ -49,18 +50,18 @@ TEST_F(SuitDlgTest, WideEnoughForTheWholeCaptionBesideTheTitleBarButtons)
 
 TEST_F(SuitDlgTest, SpadeHasTheFocusAndShowsTheFocusPicture)
 {
-    EXPECT_TRUE(Button(1019)->hasFocus());
+    EXPECT_TRUE(Button(IDC_FIRST_SUIT)->hasFocus());
     auto shows = [this](int id, const char* picture) {
         return SamePixels(Button(id)->CurrentImage().toImage(), LoadImage(QString(picture)));
     };
-    EXPECT_TRUE(shows(1019, "SPADEF"));
-    EXPECT_TRUE(shows(1020, "HEARTU"));
-    Button(1022)->setDown(true);
-    EXPECT_TRUE(shows(1022, "CLUBD"));
-    Button(1019)->setDown(true); // pressed wins over focused
-    EXPECT_TRUE(shows(1019, "SPADED"));
-    Button(1021)->setEnabled(false);
-    EXPECT_TRUE(shows(1021, "DIAMONDX"));
+    EXPECT_TRUE(shows(IDC_FIRST_SUIT, "SPADEF"));
+    EXPECT_TRUE(shows(IDC_FIRST_SUIT + 1, "HEARTU"));
+    Button(IDC_FIRST_SUIT + 3)->setDown(true);
+    EXPECT_TRUE(shows(IDC_FIRST_SUIT + 3, "CLUBD"));
+    Button(IDC_FIRST_SUIT)->setDown(true); // pressed wins over focused
+    EXPECT_TRUE(shows(IDC_FIRST_SUIT, "SPADED"));
+    Button(IDC_FIRST_SUIT + 2)->setEnabled(false);
+    EXPECT_TRUE(shows(IDC_FIRST_SUIT + 2, "DIAMONDX"));
 }
 
 TEST_F(SuitDlgTest, TabMovesOnAndSpaceChoosesTheFocusedSuit)
@@ -71,7 +72,7 @@ TEST_F(SuitDlgTest, TabMovesOnAndSpaceChoosesTheFocusedSuit)
         ASSERT_TRUE(ShowActive(chooser));
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(&chooser, 1019 + tabs));
+        EXPECT_EQ(QApplication::focusWidget(), FindControlWidget(&chooser, IDC_FIRST_SUIT + tabs));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         EXPECT_FALSE(chooser.isVisible());
         EXPECT_EQ(chooser.result(), QDialog::Accepted);
@@ -109,12 +110,12 @@ TEST_F(SuitDlgTest, ButtonsAreReadByTheirSuitsName)
 {
     const char* names[] = {"スペード", "ハート", "ダイヤ", "クラブ"};
     for (int place = 0; place < 4; ++place)
-        EXPECT_EQ(Button(1019 + place)->accessibleName(), names[place]);
+        EXPECT_EQ(Button(IDC_FIRST_SUIT + place)->accessibleName(), names[place]);
 }
 
 TEST_F(SuitDlgTest, ClickingAButtonChoosesItsSuit)
 {
-    QTest::mouseClick(Button(1020), Qt::LeftButton);
+    QTest::mouseClick(Button(IDC_FIRST_SUIT + 1), Qt::LeftButton);
     EXPECT_FALSE(dlg.isVisible());
     EXPECT_EQ(dlg.ChosenSuit(), SUIT_HEARTS);
 }

@@ -1,5 +1,6 @@
 #include "dialogs/DialogTemplate.h"
 #include "dialogs/TemplateBuilder.h"
+#include "resources/dialogs/ControlIds.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -98,20 +99,20 @@ TEST(TemplateBuilder, ControlsHaveTheirIdsPlacesAndKinds)
         EXPECT_EQ(FindControlWidget(&host, c.Id), widgets[i]);
         EXPECT_EQ(widgets[i]->geometry(), du.Map(c.X, c.Y, c.Cx, c.Cy)) << c.Id;
     }
-    EXPECT_NE(FindControl<QLineEdit>(&host, 1001), nullptr);
-    EXPECT_EQ(FindControl<QCheckBox>(&host, 1001), nullptr); // wrong kind
+    EXPECT_NE(FindControl<QLineEdit>(&host, IDC_NAME), nullptr);
+    EXPECT_EQ(FindControl<QCheckBox>(&host, IDC_NAME), nullptr); // wrong kind
     EXPECT_EQ(FindControl<QLineEdit>(&host, 4242), nullptr);
-    EXPECT_EQ(FindControl<QGroupBox>(&host, 1005)->title(), "ｺﾝﾋﾟｭｰﾀの腕前(&S)");
+    EXPECT_EQ(FindControl<QGroupBox>(&host, IDC_SKILL_BOX)->title(), "ｺﾝﾋﾟｭｰﾀの腕前(&S)");
 }
 
 TEST(TemplateBuilder, RadioGroupIndexIsThePlaceInTheGroup)
 {
     QDialog host;
     BuildTemplate(205, &host);
-    QButtonGroup* group = RadioGroup(&host, 1009);
+    QButtonGroup* group = RadioGroup(&host, IDC_LEAD_LOSER);
     ASSERT_NE(group, nullptr);
-    EXPECT_EQ(RadioGroup(&host, 1010), nullptr); // not the first of a group
-    const int ids[] = {1009, 1010, 1012, 1014};
+    EXPECT_EQ(RadioGroup(&host, IDC_LEAD_WINNER), nullptr); // not the first of a group
+    const int ids[] = {IDC_LEAD_LOSER, IDC_LEAD_WINNER, IDC_LEAD_TURNS, IDC_LEAD_RANDOM};
     for (int index = 0; index < 4; ++index) {
         FindControl<QRadioButton>(&host, ids[index])->click();
         EXPECT_EQ(group->checkedId(), index);
@@ -128,8 +129,8 @@ TEST(TemplateBuilder, MnemonicsGoToTheNextControlOrVanish)
 
     QDialog host;
     BuildTemplate(204, &host);
-    auto* label = FindControl<QLabel>(&host, 1008);
-    EXPECT_EQ(label->buddy(), FindControl<QLineEdit>(&host, 1001));
+    auto* label = FindControl<QLabel>(&host, IDC_NAME_LABEL);
+    EXPECT_EQ(label->buddy(), FindControl<QLineEdit>(&host, IDC_NAME));
 
     QDialog about;
     BuildTemplate(201, &about);
@@ -144,13 +145,13 @@ TEST(TemplateBuilder, TabOrderFollowsTheTemplateAndSkipsStatics)
     QDialog host;
     BuildTemplate(230, &host);
     std::vector<QWidget*> order;
-    QWidget* w = FindControlWidget(&host, 1025);
+    QWidget* w = FindControlWidget(&host, IDC_ANIMATION);
     do {
         if (w->focusPolicy() & Qt::TabFocus)
             order.push_back(w);
         w = w->nextInFocusChain();
-    } while (w != FindControlWidget(&host, 1025) && order.size() < 10);
-    const std::vector<QWidget*> expected = {FindControlWidget(&host, 1025), FindControlWidget(&host, 1024),
+    } while (w != FindControlWidget(&host, IDC_ANIMATION) && order.size() < 10);
+    const std::vector<QWidget*> expected = {FindControlWidget(&host, IDC_ANIMATION), FindControlWidget(&host, IDC_THINKING),
                                             FindControlWidget(&host, 1), FindControlWidget(&host, 2)};
     EXPECT_EQ(order, expected);
 }
@@ -171,7 +172,7 @@ TEST(DialogTemplates, RadioButtonsAreReadAsRadioButtonsAndExcludeByGroup)
             ASSERT_NE(iface, nullptr);
             EXPECT_EQ(iface->role(), QAccessible::RadioButton) << radio->text().toStdString();
         }
-        QButtonGroup* group = RadioGroup(&host, id == 204 ? 1002 : 1009);
+        QButtonGroup* group = RadioGroup(&host, id == 204 ? IDC_SKILL_BEGINNER : IDC_LEAD_LOSER);
         ASSERT_NE(group, nullptr);
         SetRadioIndex(group, -1);
         EXPECT_EQ(group->checkedButton(), nullptr);
@@ -187,6 +188,6 @@ TEST(DialogTemplates, SlidersAreNamedByTheirBoxes)
 {
     QDialog host;
     BuildTemplate(230, &host);
-    EXPECT_EQ(FindControl<QSlider>(&host, 1025)->accessibleName(), "動画ｽﾋﾟｰﾄﾞ");
-    EXPECT_EQ(FindControl<QSlider>(&host, 1024)->accessibleName(), "ｺﾝﾋﾟｭｰﾀの思考時間");
+    EXPECT_EQ(FindControl<QSlider>(&host, IDC_ANIMATION)->accessibleName(), "動画ｽﾋﾟｰﾄﾞ");
+    EXPECT_EQ(FindControl<QSlider>(&host, IDC_THINKING)->accessibleName(), "ｺﾝﾋﾟｭｰﾀの思考時間");
 }

@@ -53,8 +53,8 @@ TEST_P(Scores, PenaltiesAreRankSumsWithTiesBrokenByIndex)
     CZelDoc& d = Doc();
     app.DealNo = 4;
     d.Seat(2).DealScore[3] = 77; // kept when seat 2 sits out
-    EXPECT_EQ(d.ScoreDeal(0), c.winner);
-    EXPECT_EQ(d.ScoreDeal(1), c.loser);
+    EXPECT_EQ(d.ScoreDeal(kDealWinner), c.winner);
+    EXPECT_EQ(d.ScoreDeal(kDealLoser), c.loser);
     for (int i = 0; i < kSeatCount; ++i) {
         const CPlayer& seat = d.Seat(i);
         const unsigned expected = seat.bActive ? static_cast<unsigned>(seat.OwnPile.SumRanks(SUIT_NONE, 0)) : 77u * (i == 2);
@@ -213,9 +213,9 @@ TEST_F(DealEnd, ScoresOutsideTheTwelveDealsAreNotWritten)
 {
     OwnPiles({"KC", "2D", "3H", "AS"});
     app.DealNo = 13;
-    Doc().ScoreDeal(1);
+    Doc().ScoreDeal(kDealLoser);
     app.DealNo = 0;
-    Doc().ScoreDeal(1);
+    Doc().ScoreDeal(kDealLoser);
     for (const CPlayer& seat : Doc().Seats)
         EXPECT_EQ(std::accumulate(seat.DealScore.begin(), seat.DealScore.end(), 0u), 0u);
 }
@@ -240,7 +240,7 @@ TEST_P(TakingTurns, WholeDealsHaveFiftyTwoMovesAndPassTheLeadOn)
     CZelDoc& d = Doc();
     d.NewGame();
     std::vector<int> order{d.CurSeat};
-    for (int seat = d.NextSeat(d.CurSeat, 1); seat != order.front(); seat = d.NextSeat(seat, 1))
+    for (int seat = d.NextSeat(d.CurSeat, kActiveSeatsOnly); seat != order.front(); seat = d.NextSeat(seat, kActiveSeatsOnly))
         order.push_back(seat);
     // At the score table the penalty cards lie face up in the hands.
     int checked = 0;

@@ -62,12 +62,12 @@ TEST_F(DocFixture, TurnOrderSkipsSeatsThatSitOut)
 {
     store.WriteInt("Players", "Active1", 0);
     auto doc = MakeDoc();
-    EXPECT_EQ(doc->NextSeat(1, 1), 2);
-    EXPECT_EQ(doc->NextSeat(2, 1), 3);
-    EXPECT_EQ(doc->NextSeat(3, 1), 1);
-    EXPECT_EQ(doc->NextSeat(3, 0), 0);
+    EXPECT_EQ(doc->NextSeat(1, kActiveSeatsOnly), 2);
+    EXPECT_EQ(doc->NextSeat(2, kActiveSeatsOnly), 3);
+    EXPECT_EQ(doc->NextSeat(3, kActiveSeatsOnly), 1);
+    EXPECT_EQ(doc->NextSeat(3, kAnySeat), 0);
     for (int i = 0; i < 50; ++i)
-        EXPECT_NE(doc->RandomSeat(1), 0);
+        EXPECT_NE(doc->RandomSeat(kActiveSeatsOnly), 0);
 }
 
 TEST_F(DocFixture, NoSeatTakingPartNeverHangs)
@@ -76,9 +76,9 @@ TEST_F(DocFixture, NoSeatTakingPartNeverHangs)
         store.WriteInt("Players", "Active" + std::to_string(n), 0);
     auto doc = MakeDoc();
     EXPECT_EQ(doc->ActiveCount(), 0);
-    EXPECT_EQ(doc->NextSeat(3, 1), 0);
-    EXPECT_EQ(doc->NextSeat(1, 1), 2);
-    const int r = doc->RandomSeat(1);
+    EXPECT_EQ(doc->NextSeat(3, kActiveSeatsOnly), 0);
+    EXPECT_EQ(doc->NextSeat(1, kActiveSeatsOnly), 2);
+    const int r = doc->RandomSeat(kActiveSeatsOnly);
     EXPECT_GE(r, 0);
     EXPECT_LT(r, 4);
 }

@@ -39,7 +39,7 @@ protected:
     CFakeQuestions questions;
     CFakeClock clock;
     std::unique_ptr<CZelDoc> doc;
-    // Registered for every test; a test may replace or remove it.
+    // Handed to every document dealt; a test may replace or remove it.
     std::optional<CMasterLevel> master{std::in_place};
 
     void Deal(uint32_t seed, int trumpJ, std::array<int, 4> skills, int leftActive = 1)
@@ -51,6 +51,7 @@ protected:
         app.Opt.TrumpJ = trumpJ;
         app.DealNo = 1;
         doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
+        doc->SetSearchLevel(master ? &*master : nullptr);
         doc->NewGame();
         doc->Seat(kHumanSeat).bComputer = 1;
         doc->StartDeal();
@@ -175,9 +176,9 @@ TEST_F(MasterGame, ThreadsDoNotChangeTheChoice)
     EXPECT_EQ(alone, shared);
 }
 
-// Skill 3 is the registered level's while it lives, and 名人's once it is
-// gone; the positions are ones where the two levels differ.
-TEST_F(MasterGame, SkillThreeIsTheRegisteredLevelsWhileItLives)
+// Skill 3 is the search level's while the document has one, and 名人's once
+// it is taken back; the positions are ones where the two levels differ.
+TEST_F(MasterGame, SkillThreeIsTheSearchLevelsWhileTheDocumentHasIt)
 {
     int differ = 0;
     for (uint32_t seed = 31; seed <= 36; ++seed) {
@@ -190,6 +191,7 @@ TEST_F(MasterGame, SkillThreeIsTheRegisteredLevelsWhileItLives)
             const Choice searched{search.Card, search.ToCentre, search.NamedSuit};
             EXPECT_EQ(Choose(), searched) << "seed " << seed << " after " << moves << " moves";
 
+            doc->SetSearchLevel(nullptr);
             master.reset();
             const Choice unaided = Choose();
             doc->Seat(doc->CurSeat).Skill = 2;

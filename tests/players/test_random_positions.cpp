@@ -21,14 +21,14 @@ public:
         for (int seat = 0; seat < kSeatCount; ++seat)
             for (int i = 0; i < 5 && m_doc.Seat(seat).bActive; ++i)
                 DrawCard(seat);
-        m_doc.CurSeat = m_doc.NextSeat(Draw(kSeatCount), 1);
+        m_doc.CurSeat = m_doc.NextSeat(Draw(kSeatCount), kActiveSeatsOnly);
         m_doc.CurSuit = SUIT_NONE;
         m_doc.MissedSuit.fill(SUIT_NONE);
     }
 
     bool Over() const { return m_doc.Seat(m_doc.CurSeat).Hand.IsEmpty(); }
 
-    // Nothing here registers a search level, so 達人 must play exactly as
+    // No document here is given a search level, so 達人 must play exactly as
     // 名人 does.
     void CheckEveryLevel()
     {
@@ -115,7 +115,7 @@ private:
             m_doc.MissedSuit[static_cast<size_t>(seat)] = m_doc.CurSuit;
         }
         DrawCard(seat);
-        m_doc.CurSeat = m_doc.NextSeat(seat, 1);
+        m_doc.CurSeat = m_doc.NextSeat(seat, kActiveSeatsOnly);
         ++m_moves;
     }
 

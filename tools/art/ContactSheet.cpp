@@ -62,22 +62,23 @@ int main(int argc, char** argv)
     }
     // Icons and the rest.
     int x = kGap + 3 * kCellW;
-    for (int id : {254, 255, 256, 257, 250}) {
+    for (int id : {IDB_FIRST_SUIT_ICON, IDB_FIRST_SUIT_ICON + 1, IDB_FIRST_SUIT_ICON + 2, IDB_FIRST_SUIT_ICON + 3,
+                   IDB_CHECK_MARK}) {
         const QImage icon = LoadImage(id);
         p.drawImage(x, hintsY, icon);
         x += icon.width() + kGap;
     }
-    p.drawImage(x, hintsY, LoadImage(128));
-    p.drawImage(QRect(x + 80 + kGap, hintsY, 240, 45), LoadImage(128));
+    p.drawImage(x, hintsY, LoadImage(IDR_MAINFRAME));
+    p.drawImage(QRect(x + 80 + kGap, hintsY, 240, 45), LoadImage(IDR_MAINFRAME));
     x = kGap + 3 * kCellW;
     int y = hintsY + 52;
-    for (const char* caption : {"SPADE", "HEART", "DIAMOND", "CLUB"})
-        for (const char* state : {"U", "D", "F", "X"}) {
-            p.drawImage(x, y, LoadImage(QString::fromLatin1(caption) + QString::fromLatin1(state)));
+    for (const char* caption : kSuitButtonCaptions)
+        for (char state : kSuitButtonStates) {
+            p.drawImage(x, y, LoadImage(QString::fromLatin1(caption) + QChar::fromLatin1(state)));
             x += 34;
         }
     const int logoY = hintsY + kCellH;
-    p.drawImage(kGap, logoY, LoadImage(253));
+    p.drawImage(kGap, logoY, LoadImage(IDB_LOGO));
     x = kGap + 224 + kGap;
     for (int size : {16, 22, 24, 32, 48, 64, 128}) {
         p.drawImage(x, logoY, LoadImage(QStringLiteral("icon-%1").arg(size)));

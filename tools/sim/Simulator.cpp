@@ -47,7 +47,8 @@ void CopyNumbers(const CCardPile& pile, std::vector<int>& out)
 
 } // namespace
 
-CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options(options), m_log(log)
+CSimulator::CSimulator(const SimOptions& options, std::ostream& log, const CSearchLevel* searchLevel)
+    : m_options(options), m_log(log), m_searchLevel(searchLevel)
 {
     const std::string& section = StringTable::Name(IDS_SEC_PLAYERS);
     for (int i = 0; i < kSeatCount; ++i) {
@@ -68,6 +69,7 @@ CSimulator::CSimulator(const SimOptions& options, std::ostream& log) : m_options
     CClock& clock = *this;
     m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, seed);
     m_doc->SetStepWatcher(this);
+    m_doc->SetSearchLevel(m_searchLevel);
     m_doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     // As at start-up: the first deal is prepared and waits for Start.
     m_app.DealNo = 1;
@@ -127,7 +129,7 @@ void CSimulator::Step()
     m_dealEndedInStep = false;
     const int movesBefore = m_movesThisDeal;
     if (doc.Seat(doc.CurSeat).bComputer) {
-        doc.PlayCard(nullptr, 1);
+        doc.PlayComputerMove();
     } else {
         // The human's seat is the advisor's: its card, clicked with the left
         // button to play it or the right one to put it down.
@@ -314,6 +316,7 @@ void CSimulator::TakeUp(const CMatchSnapshot& snapshot)
     CClock& clock = *this;
     auto doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, snapshot.randomState ^ 0x5bd1e995u);
     doc->SetStepWatcher(this);
+    doc->SetSearchLevel(m_searchLevel);
     doc->LayoutTable(kTableSize.cx, kTableSize.cy);
     const bool restored = read && doc->RestoreMatch(*read);
     m_doc = std::move(doc);
@@ -413,7 +416,7 @@ void CSimulator::CheckAfterMove()
     const CZelDoc& doc = *m_doc;
     if (doc.MoveNo != m_before.moveNo + 1)
         return Fail("the move number did not go up by one");
-    if (doc.CurSeat != doc.NextSeat(m_before.seat, 1))
+    if (doc.CurSeat != doc.NextSeat(m_before.seat, kActiveSeatsOnly))
         return Fail("the turn went to seat " + std::to_string(doc.CurSeat));
     CheckPiles();
     CheckSeatsThatSitOut();
@@ -441,7 +444,7 @@ void CSimulator::CheckDealEnd()
     for (const CPlayer& seat : doc.Seats) {
         if (!seat.bActive)
             continue;
-        const auto penalty = static_cast<unsigned>(seat.Hand.SumRanks(SUIT_NONE, 0));
+        const auto penalty = static_cast<unsigned>(seat.Hand.SumRanks(SUIT_NONE, kNoRank));
         if (seat.DealScore[deal - 1] != penalty)
             return Fail("seat " + std::to_string(seat.SeatNo - 1) + " scored " +
                         std::to_string(seat.DealScore[deal - 1]) + ", its own pile holds " + std::to_string(penalty));
@@ -499,7 +502,7 @@ int RunSimulator(const std::vector<std::string>& args, std::ostream& out, std::o
     }
     // Seats at skill 3 search, on the run's threads, which end with it.
     const CMasterLevel master(options->jobs);
-    CSimulator sim(*options, out);
+    CSimulator sim(*options, out, &master);
     const bool ok = sim.Run();
     out.flush();
     if (!ok) {

@@ -20,6 +20,7 @@
 
 class CZelDoc;
 class CCard;
+class CSearchLevel;
 
 // Plays whole matches headless through the game's own document and game
 // step. It hears the game's events, answers its questions and is its clock:
@@ -29,7 +30,9 @@ class CCard;
 // fresh document part-way.
 class CSimulator : private CGameEvents, private CGameQuestions, private CClock, private CStepWatcher {
 public:
-    CSimulator(const SimOptions& options, std::ostream& log);
+    // searchLevel answers the seats at 達人 (none: they play as 名人); it
+    // must outlive the simulator.
+    CSimulator(const SimOptions& options, std::ostream& log, const CSearchLevel* searchLevel);
     ~CSimulator() override;
     CSimulator(const CSimulator&) = delete;
     CSimulator& operator=(const CSimulator&) = delete;
@@ -92,6 +95,7 @@ private:
     static constexpr CSize kTableSize{954, 640};
     CMemorySettings m_store;
     CAppState m_app;
+    const CSearchLevel* m_searchLevel;
     std::unique_ptr<CZelDoc> m_doc;
 
     uint32_t m_ticks = 0;

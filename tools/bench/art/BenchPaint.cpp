@@ -6,6 +6,7 @@
 #include "engine/ZelDoc.h"
 #include "resources/art/ArtGenerator.h"
 #include "resources/art/CardImages.h"
+#include "resources/art/PictureIds.h"
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
@@ -118,14 +119,15 @@ void BM_GlidePicture(benchmark::State& state)
 BENCHMARK(BM_GlidePicture)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // What a first table costs in pictures: masks, one back, five faces.
-const char* const kFirstTablePictures[] = {"251", "252", "300", "401", "415", "429", "443", "452"};
+const int kFirstTablePictures[] = {IDB_HOLE_MASK,     IDB_SHAPE_MASK,    IDB_FIRST_BACK,    kFirstFaceId,
+                                   kFirstFaceId + 14, kFirstFaceId + 28, kFirstFaceId + 42, kFirstFaceId + 51};
 
 // Read from the pictures drawn at build time.
 void BM_ReadFirstTablePictures(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const char* name : kFirstTablePictures)
-            benchmark::DoNotOptimize(LoadImage(QString::fromLatin1(name), Scale(state)));
+        for (int id : kFirstTablePictures)
+            benchmark::DoNotOptimize(LoadImage(QString::number(id), Scale(state)));
 }
 BENCHMARK(BM_ReadFirstTablePictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
@@ -133,8 +135,8 @@ BENCHMARK(BM_ReadFirstTablePictures)->Arg(100)->Arg(200)->Unit(benchmark::kMilli
 void BM_DrawFirstTablePictures(benchmark::State& state)
 {
     for (auto _ : state)
-        for (const char* name : kFirstTablePictures)
-            benchmark::DoNotOptimize(artgen::Generate(QString::fromLatin1(name), Scale(state)));
+        for (int id : kFirstTablePictures)
+            benchmark::DoNotOptimize(artgen::Generate(QString::number(id), Scale(state)));
 }
 BENCHMARK(BM_DrawFirstTablePictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 

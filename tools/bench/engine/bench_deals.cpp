@@ -17,7 +17,7 @@ void BM_ExpertDeals(benchmark::State& state)
     options.skills = {2, 2, 2, 2};
     options.check = state.range(0) != 0;
     std::ostringstream log;
-    CSimulator sim(options, log);
+    CSimulator sim(options, log, nullptr); // no seat plays at 達人
     for (auto _ : state)
         if (!sim.PlayDeal())
             state.SkipWithError(sim.Error().c_str());
