@@ -6,6 +6,7 @@
 #include "table/PaintResources.h"
 #include "table/Painter.h"
 #include "table/TableAccessible.h"
+#include "table/TableLayout.h"
 #include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
@@ -22,6 +23,7 @@
 #include <QTransform>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 CZelView::CZelView(CViewHost& host) : m_host(host)
@@ -47,24 +49,89 @@ void CZelView::resizeEvent(QResizeEvent* event)
     ApplySize();
 }
 
+// The layout takes the whole table pixels the window holds.
 void CZelView::ApplySize()
 {
     m_sizePending = false;
+    m_scale = m_host.State().Opt.bScaleCards ? TableLayout::TableScale({width(), height()}) : 1.0;
     FitScale();
     if (m_doc)
-        m_doc->LayoutTable(width(), height());
+        m_doc->LayoutTable(static_cast<int>(width() / m_scale), static_cast<int>(height() / m_scale));
     update();
 }
 
-// The pictures are taken again when the screen's scale is new; the whole
-// table is painted anew.
+void CZelView::FitTable()
+{
+    if (m_gliding)
+        m_sizePending = true;
+    else
+        ApplySize();
+}
+
+// The pictures are taken again when the screen's or the table's scale is
+// new; the whole table is painted anew.
 void CZelView::FitScale()
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = m_scale * devicePixelRatioF();
     CPaintResources& images = m_host.Images();
     if (!qFuzzyCompare(images.DevicePixelRatio(), ratio))
         images.SetDevicePixelRatio(ratio);
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
+}
+
+// --- Table and window coordinates -----------------------------------------
+
+QRect CZelView::TableRect() const
+{
+    return QRect(0, 0, static_cast<int>(std::ceil(width() / m_scale)), static_cast<int>(std::ceil(height() / m_scale)));
+}
+
+QRect CZelView::WindowRect(const QRect& t) const
+{
+    if (m_scale == 1 || t.isEmpty())
+        return t;
+    const int left = static_cast<int>(std::floor(t.left() * m_scale));
+    const int top = static_cast<int>(std::floor(t.top() * m_scale));
+    const int right = static_cast<int>(std::ceil((t.left() + t.width()) * m_scale));
+    const int bottom = static_cast<int>(std::ceil((t.top() + t.height()) * m_scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint CZelView::TablePoint(QPointF w) const
+{
+    return QPoint(static_cast<int>(std::floor(w.x() / m_scale)), static_cast<int>(std::floor(w.y() / m_scale)));
+}
+
+QRegion CZelView::TableRegion(const QRegion& window) const
+{
+    if (m_scale == 1)
+        return window;
+    QRegion table;
+    for (const QRect& r : window) {
+        const QPoint topLeft = TablePoint(r.topLeft());
+        const QPoint end(static_cast<int>(std::ceil((r.left() + r.width()) / m_scale)),
+                         static_cast<int>(std::ceil((r.top() + r.height()) / m_scale)));
+        table += QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+    }
+    return table;
+}
+
+QRegion CZelView::WindowRegion(const QRegion& table) const
+{
+    if (m_scale == 1)
+        return table;
+    QRegion window;
+    for (const QRect& r : table)
+        window += WindowRect(r);
+    return window;
+}
+
+// The view's offset in the window is in the window's coordinates.
+QTransform CZelView::TableToWindowPixels() const
+{
+    const qreal ratio = m_host.Images().DevicePixelRatio();
+    const QPointF offset = QPointF(WindowOffset()) / m_scale;
+    return QTransform::fromScale(ratio, ratio).translate(offset.x(), offset.y());
 }
 
 // The window's own picture. Qt keeps it outside what it asks to be
@@ -90,11 +157,12 @@ QImage CZelView::WindowPicture() const
         return {};
     auto* image = static_cast<QImage*>(device);
     const qreal ratio = m_host.Images().DevicePixelRatio();
+    const qreal screen = image->devicePixelRatio();
     const QImage::Format format = image->format();
     const bool pixels32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                           format == QImage::Format_ARGB32_Premultiplied;
-    if (image->isNull() || !pixels32 || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
-        !image->rect().contains(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset()))))
+    if (image->isNull() || !pixels32 || !qFuzzyCompare(m_scale * screen, ratio) ||
+        !image->rect().contains(DeviceRect(QTransform::fromScale(screen, screen), rect().translated(WindowOffset()))))
         return {};
     auto* pixels = const_cast<uchar*>(image->constBits());
     QImage shared(pixels, image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
@@ -109,9 +177,9 @@ QImage CZelView::Picture() const
     const QImage window = WindowPicture();
     if (window.isNull())
         return {};
-    const qreal ratio = window.devicePixelRatio();
-    QImage picture = window.copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset())));
-    picture.setDevicePixelRatio(ratio);
+    const qreal screen = devicePixelRatioF();
+    QImage picture = window.copy(DeviceRect(QTransform::fromScale(screen, screen), rect().translated(WindowOffset())));
+    picture.setDevicePixelRatio(window.devicePixelRatio());
     return picture;
 }
 
@@ -119,20 +187,20 @@ void CZelView::paintEvent(QPaintEvent* event)
 {
     // A glide draws with the pictures and scale it started with: a new
     // scale is taken, like a new size, once the card has landed.
-    if (!qFuzzyCompare(m_host.Images().DevicePixelRatio(), devicePixelRatioF())) {
+    if (!qFuzzyCompare(m_host.Images().DevicePixelRatio(), m_scale * devicePixelRatioF())) {
         if (m_gliding)
             m_sizePending = true;
         else
             FitScale();
     }
-    const QRegion region = event->region() & rect();
+    const QRegion region = TableRegion(event->region() & rect()) & TableRect();
     // Painted into the window's picture, or rendered elsewhere (a grab).
     QPaintDevice* target = redirected(nullptr);
     const bool onWindow = target && target == WindowStore();
     const Marks marks = CurrentMarks();
     if (QImage window = onWindow ? WindowPicture() : QImage(); !window.isNull()) {
         QPainter painter(&window);
-        painter.translate(WindowOffset());
+        painter.translate(QPointF(WindowOffset()) / m_scale);
         painter.setClipRegion(region);
         Compose(painter, region, true, true);
         PaintMarks(painter, marks);
@@ -154,8 +222,8 @@ void CZelView::paintEvent(QPaintEvent* event)
             PaintMarks(painter, marks);
         }
         QPainter painter(this);
-        painter.setClipRegion(region);
-        painter.drawImage(box, part);
+        painter.setClipRegion(WindowRegion(region));
+        painter.drawImage(QRectF(QPointF(box.topLeft()) * m_scale, QSizeF(box.size()) * m_scale), part);
         if (onWindow)
             m_marksOnWindow = (m_marksOnWindow - region) + (MarksArea(marks) & region);
     }
@@ -216,11 +284,11 @@ void CZelView::DrawNow(const QRect& rect, std::function<void(QPainter&)> draw)
         return;
     m_draw = std::move(draw);
     m_drawRect = rect;
-    repaint(rect);
+    repaint(WindowRect(rect));
     if (m_draw) {
         m_draw = nullptr;
         m_dirty += rect;
-        update(rect);
+        update(WindowRect(rect));
     }
 }
 
@@ -274,7 +342,7 @@ public:
         m_view.m_glidePicture = picture;
         m_view.m_glideRect = rect;
         if (m_view.isVisible())
-            m_view.repaint(rect);
+            m_view.repaint(m_view.WindowRect(rect));
     }
     void waitForNextFrame() override
     {
@@ -295,7 +363,7 @@ QImage CZelView::Snapshot(const QRect& r) const
     const qreal ratio = m_host.Images().DevicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
     const QImage window = isVisible() ? WindowPicture() : QImage();
-    QImage part = !window.isNull() ? window.copy(DeviceRect(toDevice, r.translated(WindowOffset())))
+    QImage part = !window.isNull() ? window.copy(DeviceRect(TableToWindowPixels(), r))
                                    : QImage(DeviceRect(toDevice, r).size(), QImage::Format_RGB32);
     part.setDevicePixelRatio(ratio);
     const QRegion fromState = !window.isNull() ? m_marksOnWindow & r : QRegion(r);
@@ -311,7 +379,7 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
     // What was invalidated is shown before the glide reads the table.
     if (!m_dirty.isEmpty() && isVisible())
-        repaint(m_dirty);
+        repaint(WindowRegion(m_dirty));
     {
         const QScopedValueRollback gliding(m_gliding, true);
         GlideSurface surface(*this);
@@ -328,19 +396,19 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 void CZelView::InvalidateRect(const CRect& r)
 {
     m_dirty += ToQRect(r);
-    update(ToQRect(r));
+    update(WindowRect(ToQRect(r)));
 }
 
 void CZelView::RepaintNow()
 {
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
     if (isVisible())
         repaint();
 }
 
 void CZelView::UpdateAllViews()
 {
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
     update();
 }
 
@@ -349,9 +417,9 @@ void CZelView::UpdateAllViews()
 void CZelView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        MoveAttempt(event->position().toPoint(), 1);
+        MoveAttempt(TablePoint(event->position()), 1);
     else if (event->button() == Qt::RightButton)
-        MoveAttempt(event->position().toPoint(), 0);
+        MoveAttempt(TablePoint(event->position()), 0);
     QWidget::mousePressEvent(event);
 }
 
@@ -482,7 +550,7 @@ void CZelView::RefreshMarks()
     const Marks now = CurrentMarks();
     if (now == m_marksShown)
         return;
-    update(MarksArea(m_marksShown) + MarksArea(now));
+    update(WindowRegion(MarksArea(m_marksShown) + MarksArea(now)));
     m_marksShown = now;
 }
 
@@ -528,7 +596,7 @@ int CZelView::RunModal(QDialog& dialog)
     const QRect frame = dialog.frameGeometry();
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
     if (!covered.isEmpty()) {
-        m_dirty += covered;
+        m_dirty += TableRegion(covered);
         if (isVisible())
             repaint(covered);
     }

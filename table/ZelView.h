@@ -40,8 +40,12 @@ public:
 // every paint covers its whole area: with the drawing asked for, the
 // glide's picture, or the table's state. The keyboard's marks are drawn
 // over the table in every paint and are never part of what a glide reads.
-// The pictures have the screen's device pixels; on a screen of another
-// scale they are taken again for it.
+// The table is laid out and painted at the table scale: a window larger
+// than the room the layout needs shows it larger (TableLayout::TableScale),
+// unless the option keeps the cards at their own size. Table coordinates
+// are the window's divided by the scale. The pictures have the screen's
+// device pixels times the table scale; at another scale of either they are
+// taken again.
 class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
@@ -68,6 +72,17 @@ public:
     int SelectedIndex() const;
     // The keyboard comes to the table: on opening and after every dialog.
     void TakeFocus();
+
+    // The table scale in use, 1 or more.
+    qreal TableScale() const { return m_scale; }
+    // The window's pixels a table rectangle covers, every one it touches.
+    QRect WindowRect(const QRect& table) const;
+    // The table's point under a point of the window.
+    QPoint TablePoint(QPointF window) const;
+    // The whole table, every table pixel the window shows part of.
+    QRect TableRect() const;
+    // The option or the window's size may have changed the scale.
+    void FitTable();
 
     // Painting, shown at once.
     void DrawPile(const CCardPile& pile, bool includeNext);
@@ -142,12 +157,17 @@ private:
     // The keyboard's selection hears of a change to the human's hand.
     void FollowHand(const CCardPile& pile);
     void FitScale();
+    QRegion TableRegion(const QRegion& window) const;
+    QRegion WindowRegion(const QRegion& table) const;
+    // Table coordinates to the device pixels of the window's picture.
+    QTransform TableToWindowPixels() const;
     QPaintDevice* WindowStore() const;
     QImage WindowPicture() const;
     QPoint WindowOffset() const;
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
+    qreal m_scale = 1; // the table scale
     QRegion m_dirty; // to be erased and painted at the next paint
     // A drawing asked for, done at the paint of its rectangle.
     std::function<void(QPainter&)> m_draw;
