@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+
 CPoint GlidePos(CPoint from, CPoint to, int k, int frames)
 {
     // C++ division truncates toward zero, as the glide must.
@@ -32,7 +34,8 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
     frame.setDevicePixelRatio(ratio);
     const QTransform toFrame = QTransform::fromTranslate(-device.left() / ratio, -device.top() / ratio);
 
-    for (int k = 1; k <= frames; ++k) {
+    for (int k = surface.nextPicture(0, frames);; k = surface.nextPicture(k, frames)) {
+        k = std::clamp(k, 1, frames);
         card.Pos = GlidePos(from, dest, k, frames);
         const QPoint at(card.Pos.x, card.Pos.y);
         {
@@ -45,8 +48,9 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
             p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
             CombineImage(p, at, picture);
         }
-        surface.waitForNextFrame();
         surface.present(u, frame);
+        if (k == frames)
+            break;
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTransform>
@@ -26,7 +27,23 @@
 #include <cmath>
 #include <functional>
 
-CZelView::CZelView(CViewHost& host) : m_host(host)
+namespace {
+
+// The system's tick for glides paced by time.
+class CSteadyClock : public CClock {
+public:
+    uint32_t TickCount() override
+    {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+};
+
+CSteadyClock g_steadyClock;
+
+} // namespace
+
+CZelView::CZelView(CViewHost& host) : m_host(host), m_clock(&g_steadyClock)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
@@ -308,28 +325,106 @@ void CZelView::DrawSuitIndicator() { RepaintNow(); }
 namespace {
 
 // The window goes on answering while a card glides: it repaints what is
-// uncovered, follows size changes and takes in timers and signals. Input,
-// the close box included, waits until the step has ended, so nothing can
-// start a second move meanwhile.
-void ServeWindowUntil(std::chrono::steady_clock::time_point until)
+// uncovered, follows size changes and takes in timers and signals. Input
+// is held (InputHold) until the step has ended, so nothing can start a
+// second move meanwhile; stop says when a press has come.
+void ServeWindowUntil(std::chrono::steady_clock::time_point until, const bool& stop)
 {
-    constexpr QEventLoop::ProcessEventsFlags kNoInput = QEventLoop::ExcludeUserInputEvents;
-    QCoreApplication::processEvents(kNoInput);
+    QCoreApplication::processEvents();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
+    if (left.count() <= 0 || stop)
         return;
     QEventLoop loop;
-    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(kNoInput);
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(left);
+    // A press ends the wait at once.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &stop] {
+        if (stop)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
+           type == QEvent::Shortcut || type == QEvent::TouchBegin;
 }
 
 } // namespace
 
-// The glide reads the window's picture under it and shows each picture at
-// once, paced so that a glide takes the same time on every machine.
+// While a card glides, input of every kind (the menus' keys included) is
+// held, to be delivered in its order once the glide is
+// over; a press or key hurries the step on. A key's shortcut is held as the
+// shortcut it triggers.
+class CZelView::InputHold : public QObject {
+public:
+    explicit InputHold(CZelView& view) : m_view(view) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : m_held)
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release());
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!IsInput(event->type()))
+            return false;
+        if (IsPress(event->type()))
+            m_view.Hurry();
+        m_held.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
+        return true;
+    }
+
+private:
+    CZelView& m_view;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+};
+
+void CZelView::Hurry()
+{
+    m_hurry = true;
+    // The rest of a deal is laid out at once and shown whole when dealt.
+    if (m_dealing)
+        m_dealGlides = false;
+}
+
+// The glide reads the window's picture under it and shows at each display
+// frame the picture that time has reached, so that a glide takes the same
+// time on every machine; a hurried one shows its last picture at once.
 class CZelView::GlideSurface : public CPresentationSurface {
 public:
-    explicit GlideSurface(CZelView& view) : m_view(view) {}
+    explicit GlideSurface(CZelView& view) : m_view(view), m_start(view.m_clock->TickCount()) {}
     // Until the first picture, paints show the table as read.
     QImage snapshot(const QRect& rect) override
     {
@@ -347,12 +442,24 @@ public:
     void waitForNextFrame() override
     {
         m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
-        ServeWindowUntil(m_next);
+        ServeWindowUntil(m_next, m_view.m_hurry);
+    }
+    int nextPicture(int last, int frames) override
+    {
+        while (!m_view.m_hurry) {
+            waitForNextFrame();
+            const uint32_t elapsed = m_view.m_clock->TickCount() - m_start;
+            const int due = static_cast<int>(std::min<uint32_t>(elapsed / CZelView::kMsPerPicture, frames));
+            if (due > last)
+                return due;
+        }
+        return frames;
     }
 
 private:
     CZelView& m_view;
     std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+    uint32_t m_start;
 };
 
 // The table under rect as shown, without the marks: where the window may
@@ -381,6 +488,7 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
     if (!m_dirty.isEmpty() && isVisible())
         repaint(WindowRegion(m_dirty));
     {
+        InputHold held(*this);
         const QScopedValueRollback gliding(m_gliding, true);
         GlideSurface surface(*this);
         ::AnimateTo(surface, card, dest, frames, m_host.Images());
@@ -605,13 +713,17 @@ int CZelView::RunModal(QDialog& dialog)
 
 // --- The game's events -----------------------------------------------------
 
-int CZelView::GlideFrames() const { return m_host.Ending() ? 0 : 8 * m_host.State().Opt.AnimationSpeed; }
+int CZelView::GlideFrames() const
+{
+    return m_host.Ending() || m_hurry ? 0 : 8 * m_host.State().Opt.AnimationSpeed;
+}
 
 bool CZelView::GlidesDeal(unsigned dealNo) const { return dealNo != 1 && GlideFrames() > 0; }
 
 // A deal dealt card by card starts from the gathered table, shown whole.
 void CZelView::DealStarting(unsigned dealNo)
 {
+    m_hurry = false;
     m_dealing = true;
     m_dealGlides = GlidesDeal(dealNo);
     if (m_dealGlides)
@@ -622,6 +734,7 @@ void CZelView::DealStarting(unsigned dealNo)
 void CZelView::DealDealt()
 {
     const bool laidOut = m_dealing && !m_dealGlides;
+    m_hurry = false;
     m_dealing = false;
     m_dealGlides = false;
     if (laidOut)
@@ -691,6 +804,7 @@ void CZelView::OwnPileLaidOut(int seat, const CRect& before)
 // new advice.
 void CZelView::TurnBegins(int seat, unsigned)
 {
+    m_hurry = false;
     DrawSuitIndicator();
     if (seat == kHumanSeat)
         m_selection.HintGone();
@@ -708,6 +822,7 @@ void CZelView::SuitNamed(int seat, int)
 // The penalty cards are shown face up, the human's row narrowed.
 void CZelView::DealEnded(unsigned)
 {
+    m_hurry = false;
     UpdateAllViews();
     RefreshMarks();
 }

@@ -2,6 +2,7 @@
 
 #include "cards/Geometry.h"
 #include "engine/AppState.h"
+#include "engine/Clock.h"
 #include "engine/GameEvents.h"
 #include "table/ClipboardPicture.h"
 #include "table/HandSelection.h"
@@ -98,8 +99,14 @@ public:
     // The whole table erased and repainted at the next paint.
     void UpdateAllViews();
 
-    // Pictures of one glide: 8 for each step of the animation speed, none at 0.
+    // Pictures of one glide: 8 for each step of the animation speed, none at
+    // 0, and none for the rest of a step the player has hurried on.
     int GlideFrames() const;
+    // What paces the glides: by default the system's tick.
+    void SetClock(CClock& clock) { m_clock = &clock; }
+    // A click or key during a glide, or while a deal is dealt: the step goes
+    // on without pictures; the input waits until it is over.
+    bool Hurried() const { return m_hurry; }
     // Whether deal dealNo is dealt card by card; the first of a match is
     // laid out at once.
     bool GlidesDeal(unsigned dealNo) const;
@@ -115,8 +122,11 @@ public:
     void SuitNamed(int seat, int suit) override;
     void DealEnded(unsigned dealNo) override;
 
-    // Pictures per second of a glide.
+    // Display frames per second while a card glides.
     static constexpr int kGlideFramesPerSecond = 60;
+    // A glide's pictures follow each other this many milliseconds apart;
+    // each display frame shows the one time has reached.
+    static constexpr int kMsPerPicture = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,6 +140,8 @@ protected:
 private:
     void MoveAttempt(QPoint at, int toCentre);
     class GlideSurface;
+    class InputHold;
+    void Hurry();
     void DrawNow(const QRect& rect, std::function<void(QPainter&)> draw);
     void Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow);
     void PaintFromState(QPainter& painter, const QRegion& region) const;
@@ -180,6 +192,8 @@ private:
     bool m_dealing = false;     // between DealStarting and DealDealt
     bool m_dealGlides = false;  // the deal being dealt is dealt card by card
     bool m_glided = false;      // the card moving now was shown gliding
+    bool m_hurry = false;       // the step goes on without pictures
+    CClock* m_clock;
     CClipboardPicture m_clipboard;
     CHandSelection m_selection; // told of every change to the human's hand
     Marks m_marksShown;

@@ -702,9 +702,9 @@ New match</translation>
         <translation>&amp;Full Screen</translation>
     </message>
     <message>
-        <source>カードを拡大(&amp;Z)</source>
+        <source>カードを拡大(&amp;W)</source>
         <comment>32781</comment>
-        <translation>S&amp;cale Cards to Window</translation>
+        <translation>Scale Cards to &amp;Window</translation>
     </message>
     <message>
         <source>新しいマッチ(&amp;N)</source>
