@@ -50,6 +50,13 @@ CZelView::CZelView(CViewHost& host) : m_host(host), m_clock(&g_steadyClock)
     // The keys play as the mouse does: the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     TableAccessible::Install();
+    m_refusedTimer = new QTimer(this);
+    m_refusedTimer->setSingleShot(true);
+    m_refusedTimer->setInterval(kRefusedMs);
+    connect(m_refusedTimer, &QTimer::timeout, this, [this] {
+        m_refused = -1;
+        RefreshMarks();
+    });
 }
 
 // --- Painting -------------------------------------------------------------
@@ -623,12 +630,16 @@ void CZelView::KeyMove(int toCentre)
 CZelView::Marks CZelView::CurrentMarks() const
 {
     Marks marks;
+    if (m_doc && !m_host.State().bPlaying && m_host.State().DealNo <= 1)
+        marks.howToBegin = TableMarks::HowToBeginRect(*m_doc);
     if (!m_doc || !m_host.State().bPlaying)
         return marks;
     const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
     if (mover.bActive)
         marks.turn = TableMarks::TurnMarkerRect(mover);
     marks.selected = SelectedIndex();
+    if (const int refused = RefusedIndex(); refused >= 0)
+        marks.refused = TableMarks::VisibleCardRect(mover.Hand, refused);
     if (marks.selected >= 0)
         marks.selection = TableMarks::VisibleCardRect(mover.Hand, marks.selected);
     return marks;
@@ -637,17 +648,24 @@ CZelView::Marks CZelView::CurrentMarks() const
 void CZelView::PaintMarks(QPainter& painter, const Marks& marks) const
 {
     const QColor table = m_host.Images().TableColor();
+    if (!marks.howToBegin.isNull())
+        TableMarks::DrawHowToBegin(painter, *m_doc, table);
     if (!marks.turn.isNull())
         TableMarks::DrawTurnMarker(painter, m_doc->Seat(m_doc->CurSeat), table);
     if (marks.selected >= 0)
         TableMarks::DrawSelectionFrame(painter, marks.selection, table);
+    if (!marks.refused.isNull())
+        TableMarks::DrawRefusedFrame(painter, marks.refused);
 }
 
 QRegion CZelView::MarksArea(const Marks& marks)
 {
     QRegion area(marks.turn);
+    area += marks.howToBegin;
     if (marks.selected >= 0)
         area += TableMarks::SelectionFrameRect(marks.selection);
+    if (!marks.refused.isNull())
+        area += TableMarks::SelectionFrameRect(marks.refused);
     return area;
 }
 
@@ -809,6 +827,28 @@ void CZelView::TurnBegins(int seat, unsigned)
     if (seat == kHumanSeat)
         m_selection.HintGone();
     RefreshMarksAfterStep();
+}
+
+// Beside the beep, which a muted machine does not sound, the card shows
+// that it was refused.
+void CZelView::IllegalPlay(int seat, const CCard& card)
+{
+    if (seat != kHumanSeat)
+        return;
+    m_refused = card.Number;
+    m_refusedTimer->start();
+    RefreshMarks();
+}
+
+int CZelView::RefusedIndex() const
+{
+    if (m_refused < 0 || !m_doc || !m_host.State().bPlaying || m_doc->CurSeat != kHumanSeat)
+        return -1;
+    const CCardPile& hand = m_doc->Human().Hand;
+    for (int i = 0; i < hand.GetCount(); ++i)
+        if (hand.At(i)->Number == m_refused)
+            return i;
+    return -1;
 }
 
 // The suit the player has just named shows at once, before the drawn card

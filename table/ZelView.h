@@ -107,6 +107,10 @@ public:
     // A click or key during a glide, or while a deal is dealt: the step goes
     // on without pictures; the input waits until it is over.
     bool Hurried() const { return m_hurry; }
+    // The card of the human's hand the rules have just refused, framed in
+    // red for kRefusedMs; else -1.
+    int RefusedIndex() const;
+    static constexpr int kRefusedMs = 300;
     // Whether deal dealNo is dealt card by card; the first of a match is
     // laid out at once.
     bool GlidesDeal(unsigned dealNo) const;
@@ -119,6 +123,7 @@ public:
     void HandChanged(int seat, HandChange change) override;
     void OwnPileLaidOut(int seat, const CRect& before) override;
     void TurnBegins(int seat, unsigned moveNo) override;
+    void IllegalPlay(int seat, const CCard& card) override;
     void SuitNamed(int seat, int suit) override;
     void DealEnded(unsigned dealNo) override;
 
@@ -154,6 +159,8 @@ private:
     struct Marks {
         QRect selection; // the visible part of the selected card
         QRect turn;
+        QRect howToBegin; // before the first Start of a match
+        QRect refused;    // the visible part of a refused card
         int selected = -1;
         bool operator==(const Marks&) const = default;
     };
@@ -193,6 +200,8 @@ private:
     bool m_dealGlides = false;  // the deal being dealt is dealt card by card
     bool m_glided = false;      // the card moving now was shown gliding
     bool m_hurry = false;       // the step goes on without pictures
+    int m_refused = -1;         // the card number refused a moment ago
+    QTimer* m_refusedTimer;
     CClock* m_clock;
     CClipboardPicture m_clipboard;
     CHandSelection m_selection; // told of every change to the human's hand
