@@ -86,7 +86,7 @@ bool CZelProgram::InitInstance()
         *m_store, m_avgCharWidth, [](qreal scale) { return LoadImage(IDR_MAINFRAME, scale); }, m_view);
     // The window manager hears of the icon once the table is up.
     connect(m_frame.get(), &CMainFrame::Painted, this,
-            [this] { m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio())); });
+            [this] { m_frame->setWindowIcon(LoadAppIcon(m_frame->devicePixelRatioF())); });
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
