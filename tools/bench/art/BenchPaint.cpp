@@ -183,11 +183,14 @@ void BM_FullTablePaint4K(benchmark::State& state)
     BusyTable table({screen.table.width(), screen.table.height()});
     const CPaintResources res(0, 0x00206000, screen.PictureScale());
     QImage surface = screen.Surface();
-    for (auto _ : state) {
+    const auto paint = [&] {
         QPainter p(&surface);
         p.fillRect(QRect(QPoint(0, 0), screen.table), res.TableColor());
         PaintTable(p, table.doc, res);
-    }
+    };
+    paint(); // the pictures drawn, as a new scale's first paint does
+    for (auto _ : state)
+        paint();
     screen.Count(state);
 }
 BENCHMARK(BM_FullTablePaint4K)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
@@ -202,6 +205,7 @@ void BM_GlidePicture4K(benchmark::State& state)
     CCard& card = *table.doc.Deck.TopCard();
     const CPoint from = card.Pos;
     const CPoint to = table.doc.Seat(2).OwnPile.NextCardPos();
+    res.Face(card.FaceID);
     for (auto _ : state) {
         card.Pos = from;
         AnimateTo(shown, card, to, frames, res);
