@@ -151,3 +151,31 @@ TEST_F(TableAtScale, TheOptionKeepsTheCardsAtTheirOwnSize)
     QTest::qWait(20);
     EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
 }
+
+// A window made larger while a card glides keeps the glide's scale until
+// the card has landed, then takes the new one.
+TEST_F(TableAtScale, ANewScaleWaitsForTheGlideToLand)
+{
+    ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn(1));
+    App().Opt.AnimationSpeed = 10;
+    qreal scaleInGlide = 0;
+    const QSize larger(qRound(TableLayout::kRoom.cx * 1.5), qRound(TableLayout::kRoom.cy * 1.5));
+    QTimer watch;
+    watch.setInterval(2);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!View()->Gliding() || scaleInGlide != 0)
+            return;
+        Frame()->resize(Frame()->size() + larger - View()->size());
+        QTest::qWait(50);
+        scaleInGlide = View()->Gliding() ? View()->TableScale() : -1;
+    });
+    watch.start();
+    Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    watch.stop();
+    ASSERT_EQ(View()->size(), larger);
+    EXPECT_EQ(scaleInGlide, 1) << "the scale changed under the gliding card";
+    EXPECT_EQ(View()->TableScale(), 1.5);
+    QTest::qWait(20);
+    EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
+}
