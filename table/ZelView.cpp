@@ -333,8 +333,9 @@ namespace {
 
 // The window goes on answering while a card glides: it repaints what is
 // uncovered, follows size changes and takes in timers and signals. Input
-// is held (InputHold) until the step has ended, so nothing can start a
-// second move meanwhile; stop says when a press has come.
+// is held (InputHold) until the glide is over, and a press hurries the step
+// on without pictures, so nothing can start a second move meanwhile; stop
+// says when a press has come.
 void ServeWindowUntil(std::chrono::steady_clock::time_point until, const bool& stop)
 {
     QCoreApplication::processEvents();
