@@ -88,7 +88,7 @@ bool CZelProgram::InitInstance()
         *m_store, m_avgCharWidth, [](qreal scale) { return LoadImage(IDR_MAINFRAME, scale); }, m_view);
     // The window manager hears of the icon once the table is up.
     connect(m_frame.get(), &CMainFrame::Painted, this,
-            [this] { m_frame->setWindowIcon(LoadAppIcon(m_images->DevicePixelRatio())); });
+            [this] { m_frame->setWindowIcon(LoadAppIcon(m_frame->devicePixelRatioF())); });
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
@@ -361,6 +361,8 @@ void CZelProgram::UpdateCommandStates()
     set(ID_VIEW_TOOLBAR, true, m_frame->ToolBar()->isVisibleTo(m_frame.get()));
     set(ID_VIEW_STATUS_BAR, true, m_frame->statusBar()->isVisibleTo(m_frame.get()));
     set(ID_VIEW_FULL_SCREEN, true, m_frame->isFullScreen());
+    set(ID_VIEW_SCALE_CARDS, true, m_app.Opt.bScaleCards != 0);
+    set(ID_GAME_NEW_MATCH, true, -1);
 }
 
 // Each command has exactly one handler; they are grouped by the object
@@ -412,6 +414,10 @@ void CZelProgram::OnCommand(int id)
     case ID_VIEW_FULL_SCREEN:
         m_frame->ToggleFullScreen();
         break;
+    case ID_VIEW_SCALE_CARDS:
+        m_app.Opt.bScaleCards = !m_app.Opt.bScaleCards;
+        m_view->FitTable();
+        break;
     case ID_HELP_INDEX:
     case ID_HELP:
     case ID_DEFAULT_HELP:
@@ -426,6 +432,9 @@ void CZelProgram::OnCommand(int id)
         break;
     case ID_GAME_RULES:
         ChooseRules();
+        break;
+    case ID_GAME_NEW_MATCH:
+        StartNewMatch();
         break;
     case ID_BACK_SELECT:
         ChooseBack();
@@ -504,12 +513,21 @@ void CZelProgram::ChoosePlayers()
     NewMatch();
 }
 
+// A match under way ends only once the player has agreed.
+void CZelProgram::StartNewMatch()
+{
+    if (!MayEndMatch(IDS_ASK_END_MATCH))
+        return;
+    m_keeper.GiveUp(CStatistics::TableKey(*m_doc));
+    NewMatch();
+}
+
 // A match is under way once its first deal has begun.
-bool CZelProgram::MayEndMatch()
+bool CZelProgram::MayEndMatch(int question)
 {
     if (m_app.DealNo <= 1 && !m_app.bPlaying)
         return true;
-    QMessageBox box(QMessageBox::Question, m_frame->windowTitle(), Text(LoadString(IDS_ASK_NEW_MATCH)),
+    QMessageBox box(QMessageBox::Question, m_frame->windowTitle(), Text(LoadString(question)),
                     QMessageBox::Ok | QMessageBox::Cancel, m_frame.get());
     box.setDefaultButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;

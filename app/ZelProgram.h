@@ -109,7 +109,10 @@ signals:
 
 private:
     void ShowStatistics();
-    bool MayEndMatch();
+    // Asks the question when a match is under way.
+    bool MayEndMatch(int question = IDS_ASK_NEW_MATCH);
+    // The New Match command.
+    void StartNewMatch();
 
     void OnFrameClosed();
     bool StepRunning() const;

@@ -34,24 +34,24 @@ QImage Rgb32(const QImage& image)
 // table colour, the check mark ORed in (white) on a dark table or cut out
 // with D AND NOT S (black) on a light one, then the card: its area blackened
 // through the hole mask and the picture, its corners blackened through the
-// shape mask, ORed in.
+// shape mask, ORed in. Drawn at the screen's scale, which the table's
+// pictures have only while the table is shown at its own size.
 class CBackCellPainter {
 public:
-    explicit CBackCellPainter(const CPaintResources& res)
+    CBackCellPainter(const CPaintResources& res, qreal ratio)
         : m_table(res.TableColor()),
           m_dark(IsDarkColor(m_table)),
-          m_custom(Rgb32(res.CustomBack())),
-          m_hole(Rgb32(res.HoleMask())),
-          m_shape(Rgb32(res.ShapeMask())),
-          m_check(Rgb32(LoadImage(IDB_CHECK_MARK, res.DevicePixelRatio()))),
-          m_res(res)
+          m_custom(Rgb32(res.CustomBack(ratio))),
+          m_hole(Rgb32(LoadImage(IDB_HOLE_MASK, ratio))),
+          m_shape(Rgb32(LoadImage(IDB_SHAPE_MASK, ratio))),
+          m_check(Rgb32(LoadImage(IDB_CHECK_MARK, ratio))),
+          m_ratio(ratio)
     {
     }
 
     QImage Paint(int backId, bool selected) const
     {
-        // At the table's scale, like the pictures.
-        const qreal ratio = m_res.DevicePixelRatio();
+        const qreal ratio = m_ratio;
         const QRect device = DeviceRect(QTransform::fromScale(ratio, ratio), QRect(0, 0, kItemWidth, kItemHeight));
         QImage cell(device.size(), QImage::Format_RGB32);
         cell.setDevicePixelRatio(ratio);
@@ -73,7 +73,7 @@ private:
     QImage Picture(int backId) const
     {
         const bool custom = backId == IDB_FIRST_BACK + kCustomBackId;
-        QImage picture = custom ? m_custom : m_res.BuiltInBack(backId);
+        QImage picture = custom ? m_custom : Rgb32(LoadImage(backId, m_ratio));
         QPainter p(&picture);
         p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
         CombineImage(p, {0, 0}, m_shape);
@@ -84,7 +84,7 @@ private:
     bool m_dark;
     QImage m_custom;
     QImage m_hole, m_shape, m_check;
-    const CPaintResources& m_res;
+    qreal m_ratio;
 };
 
 class CBackDelegate : public QStyledItemDelegate {
@@ -148,7 +148,7 @@ CCardBackDlg::CCardBackDlg(const CPaintResources& res, int curBackId, QWidget* p
     BuildTemplate(IDD_CARD_BACK, this);
     m_list = FindControl<QListWidget>(this, IDC_LIST);
     m_list->setAccessibleName(windowTitle());
-    m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res), m_list));
+    m_list->setItemDelegate(new CBackDelegate(CBackCellPainter(res, devicePixelRatioF()), m_list));
     SetUpList(m_list, res.TableColor());
     if (curBackId >= 0 && curBackId < kBackCount)
         m_list->setCurrentRow(curBackId);

@@ -34,6 +34,8 @@ inline constexpr CIntOption AnimationSpeed{IDS_SEC_VIEW, IDS_VAL_ANIMATIONSPEED,
 inline constexpr CIntOption bAutoStart{IDS_SEC_VIEW, IDS_VAL_AUTOSTART, 0};
 inline constexpr CIntOption bSort{IDS_SEC_VIEW, IDS_VAL_SORT, 1};
 inline constexpr CIntOption Advise{IDS_SEC_VIEW, IDS_VAL_ADVISE, 1};
+// The table and its cards grow with the window.
+inline constexpr CIntOption bScaleCards{IDS_SEC_VIEW, IDS_VAL_SCALECARDS, 1};
 inline constexpr CIntOption Lead{IDS_SEC_RULE, IDS_VAL_LEAD, 0, 0, 3};
 inline constexpr CIntOption TrumpJ{IDS_SEC_RULE, IDS_VAL_TRUMPJ, 1};
 // Any colour; read with the system's window colour as its default.
@@ -57,6 +59,7 @@ struct CSettingsRecord {
     int bAutoStart = Option::bAutoStart.Default;
     int bSort = Option::bSort.Default;
     int Advise = Option::Advise.Default;
+    int bScaleCards = Option::bScaleCards.Default;
     int Lead = Option::Lead.Default;
     int TrumpJ = Option::TrumpJ.Default;
 };

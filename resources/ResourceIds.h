@@ -28,6 +28,8 @@ enum StringId {
     IDS_NOT_ANSWERING = 61718, // another start holds the data folder and does not answer
     IDS_ASK_NEW_MATCH = 61732,  // before new players or rules end the match in play
     IDS_CANNOT_SAVE = 61733,    // "...\n%1\n...": the data folder
+    IDS_HOW_TO_BEGIN = 61751,   // over the table before a match's first Start
+    IDS_ASK_END_MATCH = 61752,  // before the New Match command ends the match in play
     IDS_LEVEL0 = 61720, // 61720 to 61723: the computer's levels by number
     IDS_SITS_OUT = 61725,
     IDS_STATS_HISTORY = 61726, // "この卓の合計（最近%1回）"
@@ -95,6 +97,7 @@ enum StringId {
     IDS_VAL_LEAD = 57420,
     IDS_VAL_TRUMPJ = 57421,
     IDS_VAL_MAXIMIZED = 61742,
+    IDS_VAL_SCALECARDS = 61750,
 };
 
 // --- Commands ---------------------------------------------------------------
@@ -114,6 +117,8 @@ enum CommandId {
     ID_VIEW_SORT = 32778,
     ID_VIEW_HINT = 32779,
     ID_VIEW_FULL_SCREEN = 32780,
+    ID_VIEW_SCALE_CARDS = 32781,
+    ID_GAME_NEW_MATCH = 32782,
     ID_EDIT_PASTE = 57637,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,

@@ -7,6 +7,22 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Puts the snapshot's pixels back over rect, in device pixels of both.
+void Restore(QImage& frame, const QImage& snapshot, QRect rect)
+{
+    rect &= frame.rect() & snapshot.rect();
+    const auto bytes = static_cast<size_t>(rect.width()) * sizeof(quint32);
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(frame.scanLine(y) + rect.left() * 4, snapshot.constScanLine(y) + rect.left() * 4, bytes);
+}
+
+} // namespace
+
 CPoint GlidePos(CPoint from, CPoint to, int k, int frames)
 {
     // C++ division truncates toward zero, as the glide must.
@@ -28,25 +44,28 @@ void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int fram
     const QRect device = DeviceRect(QTransform::fromScale(ratio, ratio), u);
     // The picture as it glides: masked, without the hint colouring.
     const QImage picture = card.bFaceUp ? res.Face(card.FaceID) : res.BackInUse();
-    QImage frame(device.size(), QImage::Format_RGB32);
+    QImage frame = snapshot.copy(QRect(QPoint(0, 0), device.size()));
     frame.setDevicePixelRatio(ratio);
     const QTransform toFrame = QTransform::fromTranslate(-device.left() / ratio, -device.top() / ratio);
+    // Each picture is the snapshot with the card over it: only where the
+    // card lay in the last one is the snapshot put back.
+    QRect lastCard;
 
-    for (int k = 1; k <= frames; ++k) {
+    for (int k = surface.nextPicture(0, frames);; k = surface.nextPicture(k, frames)) {
+        k = std::clamp(k, 1, frames);
         card.Pos = GlidePos(from, dest, k, frames);
         const QPoint at(card.Pos.x, card.Pos.y);
         {
             QPainter p(&frame);
-            p.setCompositionMode(QPainter::CompositionMode_Source);
-            p.drawImage(0, 0, snapshot);
+            Restore(frame, snapshot, lastCard);
             p.setWorldTransform(toFrame);
-            p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-            CombineImage(p, at, res.HoleMask());
-            p.setCompositionMode(QPainter::RasterOp_SourceOrDestination);
-            CombineImage(p, at, picture);
+            lastCard = QRect(DevicePoint(p.deviceTransform(), at), res.HoleMask().size());
+            Blit(p, at, res.HoleMask(), QPainter::RasterOp_SourceAndDestination);
+            Blit(p, at, picture, QPainter::RasterOp_SourceOrDestination);
         }
-        surface.waitForNextFrame();
         surface.present(u, frame);
+        if (k == frames)
+            break;
     }
 }
 
@@ -62,8 +81,7 @@ void CImageSurface::present(const QRect& rect, const QImage& picture)
 {
     {
         QPainter p(&table);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        CombineImage(p, rect.topLeft(), picture);
+        Blit(p, rect.topLeft(), picture, QPainter::CompositionMode_Source);
     }
     shown(rect);
 }

@@ -23,6 +23,14 @@ public:
     virtual void present(const QRect& rect, const QImage& picture) = 0;
     // Returns when the next picture may be shown.
     virtual void waitForNextFrame() = 0;
+    // Returns when the next picture may be shown, with the one to show:
+    // after last (0 before the first), frames at most, frames the last one.
+    // By default every picture in turn.
+    virtual int nextPicture(int last, int /*frames*/)
+    {
+        waitForNextFrame();
+        return last + 1;
+    }
 };
 
 // A surface that is a table image of its own: the glide is composed on it
@@ -40,8 +48,9 @@ public:
 
 // Glides the card from its Pos to dest in the given number of pictures,
 // restoring the table behind it from a snapshot taken before the first.
-// On return card.Pos is dest and the last picture shows the card there.
-// With frames below 1 nothing is drawn.
+// The surface says which of them are shown; the last one always is. On
+// return card.Pos is dest and the last picture shows the card there. With
+// frames below 1 nothing is drawn.
 void AnimateTo(CPresentationSurface& surface, CCard& card, CPoint dest, int frames, const CPaintResources& res);
 
 // Where the card lies in picture k of frames (1..frames): each step of the

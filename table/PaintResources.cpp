@@ -134,6 +134,12 @@ const QImage& CPaintResources::ShapeMask() const
     return m_shapeMask;
 }
 
+QImage CPaintResources::CustomBack(qreal ratio) const
+{
+    ReadPastes();
+    return ComposedCustomBack(ratio);
+}
+
 const QImage& CPaintResources::CustomBack() const
 {
     if (m_customBack.isNull())

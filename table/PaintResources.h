@@ -45,8 +45,9 @@ public:
     // them written back at every paste.
     void KeepPastesIn(std::unique_ptr<CPasteStore> store);
     // The custom back as shown in the card-back chooser, unmasked, at the
-    // screen's scale.
+    // pictures' scale, or at another.
     const QImage& CustomBack() const;
+    QImage CustomBack(qreal ratio) const;
 
     void SetTableColor(uint32_t bkGndColor);
     void SetTableColor(QColor color) { m_tableColor = color; }

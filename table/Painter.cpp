@@ -70,7 +70,8 @@ template <class Op> void CombineRow(quint32* d, const quint32* s, int n, Op op)
 bool CombineInPlace(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
 {
     const bool isAnd = mode == QPainter::RasterOp_SourceAndDestination;
-    if (!isAnd && mode != QPainter::RasterOp_SourceOrDestination)
+    const bool isCopy = mode == QPainter::CompositionMode_Source;
+    if (!isAnd && !isCopy && mode != QPainter::RasterOp_SourceOrDestination)
         return false;
     if (p.device()->devType() != QInternal::Image || p.hasClipping() || p.opacity() != 1.0)
         return false;
@@ -84,20 +85,14 @@ bool CombineInPlace(QPainter& p, QPoint at, const QImage& image, QPainter::Compo
     for (int y = area.top(); y <= area.bottom(); ++y) {
         auto* d = reinterpret_cast<quint32*>(rows + y * target.bytesPerLine()) + area.left();
         const auto* s = reinterpret_cast<const quint32*>(image.constScanLine(y - origin.y())) + (area.left() - origin.x());
-        if (isAnd)
+        if (isCopy)
+            std::memcpy(d, s, static_cast<size_t>(area.width()) * sizeof(quint32));
+        else if (isAnd)
             CombineRow(d, s, area.width(), [](auto source, auto destination) { return source & destination; });
         else
             CombineRow(d, s, area.width(), [](auto source, auto destination) { return source | destination; });
     }
     return true;
-}
-
-void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
-{
-    if (CombineInPlace(p, at, image, mode))
-        return;
-    CompositionScope scope(p, mode);
-    CombineImage(p, at, image);
 }
 
 bool IsVisible(const QPainter& p, const QRect& r)
@@ -136,12 +131,31 @@ void DrawHintMark(QPainter& p, QPoint at, int hint, const QImage& holeMask)
     }
 }
 
+// A card that a later card of the pile covers exactly shows nothing: the
+// corners it leaves uncovered are the same ones the later card leaves.
+bool HiddenBelow(const CCardPile& pile, int index)
+{
+    const CCard& card = *pile.At(index);
+    for (int i = index + 1; i < pile.GetCount(); ++i)
+        if (pile.At(i)->Pos == card.Pos && pile.At(i)->CardRect() == card.CardRect())
+            return true;
+    return false;
+}
+
 const QImage& PictureOf(const CCard& card, const CPaintResources& res)
 {
     return card.bFaceUp ? res.Face(card.FaceID) : res.BackInUse();
 }
 
 } // namespace
+
+void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode)
+{
+    if (CombineInPlace(p, at, image, mode))
+        return;
+    CompositionScope scope(p, mode);
+    CombineImage(p, at, image);
+}
 
 QPoint DevicePoint(const QTransform& toDevice, QPoint at) { return toDevice.map(QPointF(at)).toPoint(); }
 
@@ -197,8 +211,9 @@ void DrawPile(QPainter& surface, const CCardPile& pile, bool includeNext, const 
         QPainter p(&buffer);
         p.setWorldTransform(surface.worldTransform() *
                             QTransform::fromTranslate(-device.left() / ratio, -device.top() / ratio));
-        for (const auto& card : pile)
-            DrawCard(p, *card, res);
+        for (int i = 0; i < pile.GetCount(); ++i)
+            if (!HiddenBelow(pile, i))
+                DrawCard(p, *pile.At(i), res);
     }
     Blit(surface, r.topLeft(), buffer, QPainter::CompositionMode_Source);
 }

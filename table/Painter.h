@@ -3,6 +3,7 @@
 #include "cards/Geometry.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QPoint>
 #include <QRect>
 
@@ -35,6 +36,10 @@ QRect DeviceRect(const QTransform& toDevice, const QRect& r);
 // painter's composition mode, a raster operation included, keeping the work
 // on the calling thread.
 void CombineImage(QPainter& p, QPoint at, const QImage& image);
+// The same with the composition mode given, done word by word on the
+// surface's pixels where the surface allows (an unclipped image of the
+// table's format and the picture's ratio), else through the painter.
+void Blit(QPainter& p, QPoint at, const QImage& image, QPainter::CompositionMode mode);
 
 // One card at its Pos, face or back, with its hint mark.
 void DrawCard(QPainter& surface, const CCard& card, const CPaintResources& res);

@@ -333,7 +333,7 @@ QRect CTableItem::rect() const
     case Kind::Suit: r = doc.SuitIndicatorRect(); break;
     case Kind::Seat: r = doc.Seat(m_key.second).Area; break;
     }
-    const QRect local = ToQRect(r);
+    const QRect local = m_table.View().WindowRect(ToQRect(r));
     return QRect(m_table.View().mapToGlobal(local.topLeft()), local.size());
 }
 

@@ -49,4 +49,11 @@ CRect SuitIndicatorRect(const CRect& centrePile, CSize icon)
     return {x, y, x + icon.cx, y + icon.cy};
 }
 
+double TableScale(CSize client)
+{
+    // In whole steps, so that no rounding lets a scale past the room.
+    const int steps = std::min(client.cx * kScaleSteps / kRoom.cx, client.cy * kScaleSteps / kRoom.cy);
+    return std::max(steps, kScaleSteps) / static_cast<double>(kScaleSteps);
+}
+
 } // namespace TableLayout

@@ -42,4 +42,16 @@ CRect NameRect(const CRect& area);
 // from the pile's bottom edge.
 CRect SuitIndicatorRect(const CRect& centrePile, CSize icon);
 
+// The table is laid out for a client of the room it was made for, the
+// default window's: the seats, the deck and the centre pile then lie well
+// apart, and a hand revealed at the end of a deal has the space it takes.
+// A larger client shows the same layout larger, by the table scale.
+constexpr CSize kRoom{952, 624};
+// The steps the scale takes: whole device pixels at the common screen
+// scales, and few enough that a resize seldom meets a new one.
+constexpr int kScaleSteps = 8;
+// The largest scale (at least 1, in steps of 1/kScaleSteps) at which a
+// client of (cx / scale, cy / scale) still holds the room.
+double TableScale(CSize client);
+
 } // namespace TableLayout

@@ -3,6 +3,9 @@
 #include "cards/Card.h"
 #include "cards/CardPile.h"
 #include "engine/Player.h"
+#include "engine/ZelDoc.h"
+#include "resources/ResourceIds.h"
+#include "resources/StringTable.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
 
@@ -17,8 +20,11 @@ constexpr int kRing = 2;             // each of the frame's two rings
 constexpr int kBar = 3;              // the turn bar's thickness
 constexpr int kShortestBar = 24;     // under an empty or very short name
 const QColor kFrameBlue(0, 110, 255);
+const QColor kRefusedRed(230, 0, 0);
 
 QColor MarkColor(QColor tableColor) { return IsDarkColor(tableColor) ? Qt::white : Qt::black; }
+
+QString HowToBegin() { return QString::fromStdString(LoadString(IDS_HOW_TO_BEGIN)); }
 
 } // namespace
 
@@ -52,6 +58,16 @@ void DrawSelectionFrame(QPainter& p, const QRect& visibleCard, QColor tableColor
     p.restore();
 }
 
+void DrawRefusedFrame(QPainter& p, const QRect& visibleCard)
+{
+    const QRect outer = SelectionFrameRect(visibleCard);
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const QRect& r : QRegion(outer) - QRegion(outer.adjusted(2 * kRing, 2 * kRing, -2 * kRing, -2 * kRing)))
+        p.fillRect(r, kRefusedRed);
+    p.restore();
+}
+
 QRect TurnMarkerRect(const CPlayer& seat)
 {
     const QRect nameRect = ToQRect(seat.NameRect());
@@ -65,6 +81,25 @@ QRect TurnMarkerRect(const CPlayer& seat)
 void DrawTurnMarker(QPainter& p, const CPlayer& seat, QColor tableColor)
 {
     p.fillRect(TurnMarkerRect(seat), MarkColor(tableColor));
+}
+
+QRect HowToBeginRect(const CZelDoc& doc)
+{
+    const CRect across = doc.Seat(1).Area;
+    const QPoint centre((across.left + across.right) / 2, (across.bottom + doc.Deck.Origin().y) / 2);
+    QRect text = QFontMetrics(NameFont()).boundingRect(HowToBegin());
+    text.moveCenter(centre);
+    return text;
+}
+
+void DrawHowToBegin(QPainter& p, const CZelDoc& doc, QColor tableColor)
+{
+    p.save();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setFont(NameFont());
+    p.setPen(MarkColor(tableColor));
+    p.drawText(HowToBeginRect(doc), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, HowToBegin());
+    p.restore();
 }
 
 } // namespace TableMarks

@@ -5,6 +5,7 @@
 
 class CCardPile;
 class CPlayer;
+class CZelDoc;
 class QPainter;
 
 // What the table shows over its cards for the keyboard and the turn: a
@@ -22,8 +23,16 @@ QRect VisibleCardRect(const CCardPile& hand, int index);
 QRect SelectionFrameRect(const QRect& visibleCard);
 void DrawSelectionFrame(QPainter& p, const QRect& visibleCard, QColor tableColor);
 
+// A red frame round a card the rules refused, for a moment.
+void DrawRefusedFrame(QPainter& p, const QRect& visibleCard);
+
 // Where the turn bar lies under the seat's name.
 QRect TurnMarkerRect(const CPlayer& seat);
 void DrawTurnMarker(QPainter& p, const CPlayer& seat, QColor tableColor);
+
+// Before the first Start of a match: how to begin, in the names' font and
+// colour, centred in the space between the seat across and the deck.
+QRect HowToBeginRect(const CZelDoc& doc);
+void DrawHowToBegin(QPainter& p, const CZelDoc& doc, QColor tableColor);
 
 } // namespace TableMarks

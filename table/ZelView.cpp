@@ -6,6 +6,7 @@
 #include "table/PaintResources.h"
 #include "table/Painter.h"
 #include "table/TableAccessible.h"
+#include "table/TableLayout.h"
 #include "table/TableMarks.h"
 #include "resources/ResourceIds.h"
 
@@ -17,20 +18,45 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QTransform>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
 
-CZelView::CZelView(CViewHost& host) : m_host(host)
+namespace {
+
+// The system's tick for glides paced by time.
+class CSteadyClock : public CClock {
+public:
+    uint32_t TickCount() override
+    {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch();
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+    }
+};
+
+CSteadyClock g_steadyClock;
+
+} // namespace
+
+CZelView::CZelView(CViewHost& host) : m_host(host), m_clock(&g_steadyClock)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
     // The keys play as the mouse does: the table takes the focus.
     setFocusPolicy(Qt::StrongFocus);
     TableAccessible::Install();
+    m_refusedTimer = new QTimer(this);
+    m_refusedTimer->setSingleShot(true);
+    m_refusedTimer->setInterval(kRefusedMs);
+    connect(m_refusedTimer, &QTimer::timeout, this, [this] {
+        m_refused = -1;
+        RefreshMarks();
+    });
 }
 
 // --- Painting -------------------------------------------------------------
@@ -47,24 +73,89 @@ void CZelView::resizeEvent(QResizeEvent* event)
     ApplySize();
 }
 
+// The layout takes the whole table pixels the window holds.
 void CZelView::ApplySize()
 {
     m_sizePending = false;
+    m_scale = m_host.State().Opt.bScaleCards ? TableLayout::TableScale({width(), height()}) : 1.0;
     FitScale();
     if (m_doc)
-        m_doc->LayoutTable(width(), height());
+        m_doc->LayoutTable(static_cast<int>(width() / m_scale), static_cast<int>(height() / m_scale));
     update();
 }
 
-// The pictures are taken again when the screen's scale is new; the whole
-// table is painted anew.
+void CZelView::FitTable()
+{
+    if (m_gliding)
+        m_sizePending = true;
+    else
+        ApplySize();
+}
+
+// The pictures are taken again when the screen's or the table's scale is
+// new; the whole table is painted anew.
 void CZelView::FitScale()
 {
-    const qreal ratio = devicePixelRatioF();
+    const qreal ratio = m_scale * devicePixelRatioF();
     CPaintResources& images = m_host.Images();
     if (!qFuzzyCompare(images.DevicePixelRatio(), ratio))
         images.SetDevicePixelRatio(ratio);
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
+}
+
+// --- Table and window coordinates -----------------------------------------
+
+QRect CZelView::TableRect() const
+{
+    return QRect(0, 0, static_cast<int>(std::ceil(width() / m_scale)), static_cast<int>(std::ceil(height() / m_scale)));
+}
+
+QRect CZelView::WindowRect(const QRect& t) const
+{
+    if (m_scale == 1 || t.isEmpty())
+        return t;
+    const int left = static_cast<int>(std::floor(t.left() * m_scale));
+    const int top = static_cast<int>(std::floor(t.top() * m_scale));
+    const int right = static_cast<int>(std::ceil((t.left() + t.width()) * m_scale));
+    const int bottom = static_cast<int>(std::ceil((t.top() + t.height()) * m_scale));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+QPoint CZelView::TablePoint(QPointF w) const
+{
+    return QPoint(static_cast<int>(std::floor(w.x() / m_scale)), static_cast<int>(std::floor(w.y() / m_scale)));
+}
+
+QRegion CZelView::TableRegion(const QRegion& window) const
+{
+    if (m_scale == 1)
+        return window;
+    QRegion table;
+    for (const QRect& r : window) {
+        const QPoint topLeft = TablePoint(r.topLeft());
+        const QPoint end(static_cast<int>(std::ceil((r.left() + r.width()) / m_scale)),
+                         static_cast<int>(std::ceil((r.top() + r.height()) / m_scale)));
+        table += QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+    }
+    return table;
+}
+
+QRegion CZelView::WindowRegion(const QRegion& table) const
+{
+    if (m_scale == 1)
+        return table;
+    QRegion window;
+    for (const QRect& r : table)
+        window += WindowRect(r);
+    return window;
+}
+
+// The view's offset in the window is in the window's coordinates.
+QTransform CZelView::TableToWindowPixels() const
+{
+    const qreal ratio = m_host.Images().DevicePixelRatio();
+    const QPointF offset = QPointF(WindowOffset()) / m_scale;
+    return QTransform::fromScale(ratio, ratio).translate(offset.x(), offset.y());
 }
 
 // The window's own picture. Qt keeps it outside what it asks to be
@@ -90,11 +181,12 @@ QImage CZelView::WindowPicture() const
         return {};
     auto* image = static_cast<QImage*>(device);
     const qreal ratio = m_host.Images().DevicePixelRatio();
+    const qreal screen = image->devicePixelRatio();
     const QImage::Format format = image->format();
     const bool pixels32 = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
                           format == QImage::Format_ARGB32_Premultiplied;
-    if (image->isNull() || !pixels32 || !qFuzzyCompare(image->devicePixelRatio(), ratio) ||
-        !image->rect().contains(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset()))))
+    if (image->isNull() || !pixels32 || !qFuzzyCompare(m_scale * screen, ratio) ||
+        !image->rect().contains(DeviceRect(QTransform::fromScale(screen, screen), rect().translated(WindowOffset()))))
         return {};
     auto* pixels = const_cast<uchar*>(image->constBits());
     QImage shared(pixels, image->width(), image->height(), image->bytesPerLine(), QImage::Format_RGB32);
@@ -109,9 +201,9 @@ QImage CZelView::Picture() const
     const QImage window = WindowPicture();
     if (window.isNull())
         return {};
-    const qreal ratio = window.devicePixelRatio();
-    QImage picture = window.copy(DeviceRect(QTransform::fromScale(ratio, ratio), rect().translated(WindowOffset())));
-    picture.setDevicePixelRatio(ratio);
+    const qreal screen = devicePixelRatioF();
+    QImage picture = window.copy(DeviceRect(QTransform::fromScale(screen, screen), rect().translated(WindowOffset())));
+    picture.setDevicePixelRatio(window.devicePixelRatio());
     return picture;
 }
 
@@ -119,20 +211,20 @@ void CZelView::paintEvent(QPaintEvent* event)
 {
     // A glide draws with the pictures and scale it started with: a new
     // scale is taken, like a new size, once the card has landed.
-    if (!qFuzzyCompare(m_host.Images().DevicePixelRatio(), devicePixelRatioF())) {
+    if (!qFuzzyCompare(m_host.Images().DevicePixelRatio(), m_scale * devicePixelRatioF())) {
         if (m_gliding)
             m_sizePending = true;
         else
             FitScale();
     }
-    const QRegion region = event->region() & rect();
+    const QRegion region = TableRegion(event->region() & rect()) & TableRect();
     // Painted into the window's picture, or rendered elsewhere (a grab).
     QPaintDevice* target = redirected(nullptr);
     const bool onWindow = target && target == WindowStore();
     const Marks marks = CurrentMarks();
     if (QImage window = onWindow ? WindowPicture() : QImage(); !window.isNull()) {
         QPainter painter(&window);
-        painter.translate(WindowOffset());
+        painter.translate(QPointF(WindowOffset()) / m_scale);
         painter.setClipRegion(region);
         Compose(painter, region, true, true);
         PaintMarks(painter, marks);
@@ -154,8 +246,8 @@ void CZelView::paintEvent(QPaintEvent* event)
             PaintMarks(painter, marks);
         }
         QPainter painter(this);
-        painter.setClipRegion(region);
-        painter.drawImage(box, part);
+        painter.setClipRegion(WindowRegion(region));
+        painter.drawImage(QRectF(QPointF(box.topLeft()) * m_scale, QSizeF(box.size()) * m_scale), part);
         if (onWindow)
             m_marksOnWindow = (m_marksOnWindow - region) + (MarksArea(marks) & region);
     }
@@ -216,11 +308,11 @@ void CZelView::DrawNow(const QRect& rect, std::function<void(QPainter&)> draw)
         return;
     m_draw = std::move(draw);
     m_drawRect = rect;
-    repaint(rect);
+    repaint(WindowRect(rect));
     if (m_draw) {
         m_draw = nullptr;
         m_dirty += rect;
-        update(rect);
+        update(WindowRect(rect));
     }
 }
 
@@ -240,28 +332,107 @@ void CZelView::DrawSuitIndicator() { RepaintNow(); }
 namespace {
 
 // The window goes on answering while a card glides: it repaints what is
-// uncovered, follows size changes and takes in timers and signals. Input,
-// the close box included, waits until the step has ended, so nothing can
-// start a second move meanwhile.
-void ServeWindowUntil(std::chrono::steady_clock::time_point until)
+// uncovered, follows size changes and takes in timers and signals. Input
+// is held (InputHold) until the glide is over, and a press hurries the step
+// on without pictures, so nothing can start a second move meanwhile; stop
+// says when a press has come.
+void ServeWindowUntil(std::chrono::steady_clock::time_point until, const bool& stop)
 {
-    constexpr QEventLoop::ProcessEventsFlags kNoInput = QEventLoop::ExcludeUserInputEvents;
-    QCoreApplication::processEvents(kNoInput);
+    QCoreApplication::processEvents();
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
-    if (left.count() <= 0)
+    if (left.count() <= 0 || stop)
         return;
     QEventLoop loop;
-    QTimer::singleShot(left, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(kNoInput);
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(left);
+    // A press ends the wait at once.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop, &stop] {
+        if (stop)
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsPress(QEvent::Type type)
+{
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress ||
+           type == QEvent::Shortcut || type == QEvent::TouchBegin;
 }
 
 } // namespace
 
-// The glide reads the window's picture under it and shows each picture at
-// once, paced so that a glide takes the same time on every machine.
+// While a card glides, input of every kind (the menus' keys included) is
+// held, to be delivered in its order once the glide is
+// over; a press or key hurries the step on. A key's shortcut is held as the
+// shortcut it triggers.
+class CZelView::InputHold : public QObject {
+public:
+    explicit InputHold(CZelView& view) : m_view(view) { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : m_held)
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release());
+    }
+    InputHold(const InputHold&) = delete;
+    InputHold& operator=(const InputHold&) = delete;
+
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!IsInput(event->type()))
+            return false;
+        if (IsPress(event->type()))
+            m_view.Hurry();
+        m_held.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
+        return true;
+    }
+
+private:
+    CZelView& m_view;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> m_held;
+};
+
+void CZelView::Hurry()
+{
+    m_hurry = true;
+    // The rest of a deal is laid out at once and shown whole when dealt.
+    if (m_dealing)
+        m_dealGlides = false;
+}
+
+// The glide reads the window's picture under it and shows at each display
+// frame the picture that time has reached, so that a glide takes the same
+// time on every machine; a hurried one shows its last picture at once.
 class CZelView::GlideSurface : public CPresentationSurface {
 public:
-    explicit GlideSurface(CZelView& view) : m_view(view) {}
+    explicit GlideSurface(CZelView& view) : m_view(view), m_start(view.m_clock->TickCount()) {}
     // Until the first picture, paints show the table as read.
     QImage snapshot(const QRect& rect) override
     {
@@ -274,17 +445,29 @@ public:
         m_view.m_glidePicture = picture;
         m_view.m_glideRect = rect;
         if (m_view.isVisible())
-            m_view.repaint(rect);
+            m_view.repaint(m_view.WindowRect(rect));
     }
     void waitForNextFrame() override
     {
         m_next += std::chrono::microseconds(1'000'000 / CZelView::kGlideFramesPerSecond);
-        ServeWindowUntil(m_next);
+        ServeWindowUntil(m_next, m_view.m_hurry);
+    }
+    int nextPicture(int last, int frames) override
+    {
+        while (!m_view.m_hurry) {
+            waitForNextFrame();
+            const uint32_t elapsed = m_view.m_clock->TickCount() - m_start;
+            const int due = static_cast<int>(std::min<uint32_t>(elapsed / CZelView::kMsPerPicture, frames));
+            if (due > last)
+                return due;
+        }
+        return frames;
     }
 
 private:
     CZelView& m_view;
     std::chrono::steady_clock::time_point m_next = std::chrono::steady_clock::now();
+    uint32_t m_start;
 };
 
 // The table under rect as shown, without the marks: where the window may
@@ -295,7 +478,7 @@ QImage CZelView::Snapshot(const QRect& r) const
     const qreal ratio = m_host.Images().DevicePixelRatio();
     const QTransform toDevice = QTransform::fromScale(ratio, ratio);
     const QImage window = isVisible() ? WindowPicture() : QImage();
-    QImage part = !window.isNull() ? window.copy(DeviceRect(toDevice, r.translated(WindowOffset())))
+    QImage part = !window.isNull() ? window.copy(DeviceRect(TableToWindowPixels(), r))
                                    : QImage(DeviceRect(toDevice, r).size(), QImage::Format_RGB32);
     part.setDevicePixelRatio(ratio);
     const QRegion fromState = !window.isNull() ? m_marksOnWindow & r : QRegion(r);
@@ -311,8 +494,9 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 {
     // What was invalidated is shown before the glide reads the table.
     if (!m_dirty.isEmpty() && isVisible())
-        repaint(m_dirty);
+        repaint(WindowRegion(m_dirty));
     {
+        InputHold held(*this);
         const QScopedValueRollback gliding(m_gliding, true);
         GlideSurface surface(*this);
         ::AnimateTo(surface, card, dest, frames, m_host.Images());
@@ -328,19 +512,19 @@ void CZelView::AnimateTo(CCard& card, CPoint dest, int frames)
 void CZelView::InvalidateRect(const CRect& r)
 {
     m_dirty += ToQRect(r);
-    update(ToQRect(r));
+    update(WindowRect(ToQRect(r)));
 }
 
 void CZelView::RepaintNow()
 {
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
     if (isVisible())
         repaint();
 }
 
 void CZelView::UpdateAllViews()
 {
-    m_dirty = QRegion(rect());
+    m_dirty = QRegion(TableRect());
     update();
 }
 
@@ -349,9 +533,9 @@ void CZelView::UpdateAllViews()
 void CZelView::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        MoveAttempt(event->position().toPoint(), 1);
+        MoveAttempt(TablePoint(event->position()), 1);
     else if (event->button() == Qt::RightButton)
-        MoveAttempt(event->position().toPoint(), 0);
+        MoveAttempt(TablePoint(event->position()), 0);
     QWidget::mousePressEvent(event);
 }
 
@@ -447,12 +631,16 @@ void CZelView::KeyMove(int toCentre)
 CZelView::Marks CZelView::CurrentMarks() const
 {
     Marks marks;
+    if (m_doc && !m_host.State().bPlaying && m_host.State().DealNo <= 1)
+        marks.howToBegin = TableMarks::HowToBeginRect(*m_doc);
     if (!m_doc || !m_host.State().bPlaying)
         return marks;
     const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
     if (mover.bActive)
         marks.turn = TableMarks::TurnMarkerRect(mover);
     marks.selected = SelectedIndex();
+    if (const int refused = RefusedIndex(); refused >= 0)
+        marks.refused = TableMarks::VisibleCardRect(mover.Hand, refused);
     if (marks.selected >= 0)
         marks.selection = TableMarks::VisibleCardRect(mover.Hand, marks.selected);
     return marks;
@@ -461,17 +649,24 @@ CZelView::Marks CZelView::CurrentMarks() const
 void CZelView::PaintMarks(QPainter& painter, const Marks& marks) const
 {
     const QColor table = m_host.Images().TableColor();
+    if (!marks.howToBegin.isNull())
+        TableMarks::DrawHowToBegin(painter, *m_doc, table);
     if (!marks.turn.isNull())
         TableMarks::DrawTurnMarker(painter, m_doc->Seat(m_doc->CurSeat), table);
     if (marks.selected >= 0)
         TableMarks::DrawSelectionFrame(painter, marks.selection, table);
+    if (!marks.refused.isNull())
+        TableMarks::DrawRefusedFrame(painter, marks.refused);
 }
 
 QRegion CZelView::MarksArea(const Marks& marks)
 {
     QRegion area(marks.turn);
+    area += marks.howToBegin;
     if (marks.selected >= 0)
         area += TableMarks::SelectionFrameRect(marks.selection);
+    if (!marks.refused.isNull())
+        area += TableMarks::SelectionFrameRect(marks.refused);
     return area;
 }
 
@@ -482,7 +677,7 @@ void CZelView::RefreshMarks()
     const Marks now = CurrentMarks();
     if (now == m_marksShown)
         return;
-    update(MarksArea(m_marksShown) + MarksArea(now));
+    update(WindowRegion(MarksArea(m_marksShown) + MarksArea(now)));
     m_marksShown = now;
 }
 
@@ -528,7 +723,7 @@ int CZelView::RunModal(QDialog& dialog)
     const QRect frame = dialog.frameGeometry();
     const QRect covered = QRect(mapFromGlobal(frame.topLeft()), frame.size()) & rect();
     if (!covered.isEmpty()) {
-        m_dirty += covered;
+        m_dirty += TableRegion(covered);
         if (isVisible())
             repaint(covered);
     }
@@ -537,13 +732,17 @@ int CZelView::RunModal(QDialog& dialog)
 
 // --- The game's events -----------------------------------------------------
 
-int CZelView::GlideFrames() const { return m_host.Ending() ? 0 : 8 * m_host.State().Opt.AnimationSpeed; }
+int CZelView::GlideFrames() const
+{
+    return m_host.Ending() || m_hurry ? 0 : 8 * m_host.State().Opt.AnimationSpeed;
+}
 
 bool CZelView::GlidesDeal(unsigned dealNo) const { return dealNo != 1 && GlideFrames() > 0; }
 
 // A deal dealt card by card starts from the gathered table, shown whole.
 void CZelView::DealStarting(unsigned dealNo)
 {
+    m_hurry = false;
     m_dealing = true;
     m_dealGlides = GlidesDeal(dealNo);
     if (m_dealGlides)
@@ -554,6 +753,7 @@ void CZelView::DealStarting(unsigned dealNo)
 void CZelView::DealDealt()
 {
     const bool laidOut = m_dealing && !m_dealGlides;
+    m_hurry = false;
     m_dealing = false;
     m_dealGlides = false;
     if (laidOut)
@@ -623,10 +823,33 @@ void CZelView::OwnPileLaidOut(int seat, const CRect& before)
 // new advice.
 void CZelView::TurnBegins(int seat, unsigned)
 {
+    m_hurry = false;
     DrawSuitIndicator();
     if (seat == kHumanSeat)
         m_selection.HintGone();
     RefreshMarksAfterStep();
+}
+
+// Beside the beep, which a muted machine does not sound, the card shows
+// that it was refused.
+void CZelView::IllegalPlay(int seat, const CCard& card)
+{
+    if (seat != kHumanSeat)
+        return;
+    m_refused = card.Number;
+    m_refusedTimer->start();
+    RefreshMarks();
+}
+
+int CZelView::RefusedIndex() const
+{
+    if (m_refused < 0 || !m_doc || !m_host.State().bPlaying || m_doc->CurSeat != kHumanSeat)
+        return -1;
+    const CCardPile& hand = m_doc->Human().Hand;
+    for (int i = 0; i < hand.GetCount(); ++i)
+        if (hand.At(i)->Number == m_refused)
+            return i;
+    return -1;
 }
 
 // The suit the player has just named shows at once, before the drawn card
@@ -640,6 +863,7 @@ void CZelView::SuitNamed(int seat, int)
 // The penalty cards are shown face up, the human's row narrowed.
 void CZelView::DealEnded(unsigned)
 {
+    m_hurry = false;
     UpdateAllViews();
     RefreshMarks();
 }

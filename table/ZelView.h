@@ -2,6 +2,7 @@
 
 #include "cards/Geometry.h"
 #include "engine/AppState.h"
+#include "engine/Clock.h"
 #include "engine/GameEvents.h"
 #include "table/ClipboardPicture.h"
 #include "table/HandSelection.h"
@@ -40,8 +41,12 @@ public:
 // every paint covers its whole area: with the drawing asked for, the
 // glide's picture, or the table's state. The keyboard's marks are drawn
 // over the table in every paint and are never part of what a glide reads.
-// The pictures have the screen's device pixels; on a screen of another
-// scale they are taken again for it.
+// The table is laid out and painted at the table scale: a window larger
+// than the room the layout needs shows it larger (TableLayout::TableScale),
+// unless the option keeps the cards at their own size. Table coordinates
+// are the window's divided by the scale. The pictures have the screen's
+// device pixels times the table scale; at another scale of either they are
+// taken again.
 class CZelView : public QWidget, public CGameEvents {
     Q_OBJECT
 public:
@@ -69,6 +74,17 @@ public:
     // The keyboard comes to the table: on opening and after every dialog.
     void TakeFocus();
 
+    // The table scale in use, 1 or more.
+    qreal TableScale() const { return m_scale; }
+    // The window's pixels a table rectangle covers, every one it touches.
+    QRect WindowRect(const QRect& table) const;
+    // The table's point under a point of the window.
+    QPoint TablePoint(QPointF window) const;
+    // The whole table, every table pixel the window shows part of.
+    QRect TableRect() const;
+    // The option or the window's size may have changed the scale.
+    void FitTable();
+
     // Painting, shown at once.
     void DrawPile(const CCardPile& pile, bool includeNext);
     void DrawSeat(int seat);
@@ -83,8 +99,18 @@ public:
     // The whole table erased and repainted at the next paint.
     void UpdateAllViews();
 
-    // Pictures of one glide: 8 for each step of the animation speed, none at 0.
+    // Pictures of one glide: 8 for each step of the animation speed, none at
+    // 0, and none for the rest of a step the player has hurried on.
     int GlideFrames() const;
+    // What paces the glides: by default the system's tick.
+    void SetClock(CClock& clock) { m_clock = &clock; }
+    // A click or key during a glide, or while a deal is dealt: the step goes
+    // on without pictures; the input waits until it is over.
+    bool Hurried() const { return m_hurry; }
+    // The card of the human's hand the rules have just refused, framed in
+    // red for kRefusedMs; else -1.
+    int RefusedIndex() const;
+    static constexpr int kRefusedMs = 300;
     // Whether deal dealNo is dealt card by card; the first of a match is
     // laid out at once.
     bool GlidesDeal(unsigned dealNo) const;
@@ -97,11 +123,15 @@ public:
     void HandChanged(int seat, HandChange change) override;
     void OwnPileLaidOut(int seat, const CRect& before) override;
     void TurnBegins(int seat, unsigned moveNo) override;
+    void IllegalPlay(int seat, const CCard& card) override;
     void SuitNamed(int seat, int suit) override;
     void DealEnded(unsigned dealNo) override;
 
-    // Pictures per second of a glide.
+    // Display frames per second while a card glides.
     static constexpr int kGlideFramesPerSecond = 60;
+    // A glide's pictures follow each other this many milliseconds apart;
+    // each display frame shows the one time has reached.
+    static constexpr int kMsPerPicture = 4;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,6 +145,8 @@ protected:
 private:
     void MoveAttempt(QPoint at, int toCentre);
     class GlideSurface;
+    class InputHold;
+    void Hurry();
     void DrawNow(const QRect& rect, std::function<void(QPainter&)> draw);
     void Compose(QPainter& painter, const QRegion& region, bool keepsPicture, bool onWindow);
     void PaintFromState(QPainter& painter, const QRegion& region) const;
@@ -127,6 +159,8 @@ private:
     struct Marks {
         QRect selection; // the visible part of the selected card
         QRect turn;
+        QRect howToBegin; // before the first Start of a match
+        QRect refused;    // the visible part of a refused card
         int selected = -1;
         bool operator==(const Marks&) const = default;
     };
@@ -142,12 +176,17 @@ private:
     // The keyboard's selection hears of a change to the human's hand.
     void FollowHand(const CCardPile& pile);
     void FitScale();
+    QRegion TableRegion(const QRegion& window) const;
+    QRegion WindowRegion(const QRegion& table) const;
+    // Table coordinates to the device pixels of the window's picture.
+    QTransform TableToWindowPixels() const;
     QPaintDevice* WindowStore() const;
     QImage WindowPicture() const;
     QPoint WindowOffset() const;
 
     CViewHost& m_host;
     CZelDoc* m_doc = nullptr;
+    qreal m_scale = 1; // the table scale
     QRegion m_dirty; // to be erased and painted at the next paint
     // A drawing asked for, done at the paint of its rectangle.
     std::function<void(QPainter&)> m_draw;
@@ -160,6 +199,10 @@ private:
     bool m_dealing = false;     // between DealStarting and DealDealt
     bool m_dealGlides = false;  // the deal being dealt is dealt card by card
     bool m_glided = false;      // the card moving now was shown gliding
+    bool m_hurry = false;       // the step goes on without pictures
+    int m_refused = -1;         // the card number refused a moment ago
+    QTimer* m_refusedTimer;
+    CClock* m_clock;
     CClipboardPicture m_clipboard;
     CHandSelection m_selection; // told of every change to the human's hand
     Marks m_marksShown;

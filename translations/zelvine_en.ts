@@ -394,6 +394,16 @@ Close the running game, then start Zelvine again.</translation>
         <translation>Changing these settings starts a new match, and the match in play ends. Go ahead?</translation>
     </message>
     <message>
+        <source>スタート (F2) で開始</source>
+        <comment>61751</comment>
+        <translation>Press F2 or Start to begin</translation>
+    </message>
+    <message>
+        <source>いまのマッチを終えて、新しいマッチを始めますか？</source>
+        <comment>61752</comment>
+        <translation>End the match in play and start a new one?</translation>
+    </message>
+    <message>
         <source>マッチと成績を保存できません：
 %1
 フォルダーに書き込めるか、ディスクに空きがあるか確かめてください。このまま遊べます。保存は次の手から試み直します。</source>
@@ -546,6 +556,20 @@ Show/hide status bar</translation>
         <translation>Fill the screen with the window, or bring it back
 Full screen</translation>
     </message>
+    <message>
+        <source>カードをウィンドウの大きさに合わせて拡大する/しない
+カードを拡大</source>
+        <comment>32781</comment>
+        <translation>Scale the cards to the window, or keep them at their own size
+Scale cards</translation>
+    </message>
+    <message>
+        <source>マッチを第1回から始め直す
+新しいマッチ</source>
+        <comment>32782</comment>
+        <translation>Start a new match from the first deal
+New match</translation>
+    </message>
     <message numerus="yes">
         <source>伏せ札 %n枚</source>
         <comment>61743</comment>
@@ -676,6 +700,16 @@ Full screen</translation>
         <source>全画面表示(&amp;F)</source>
         <comment>32780</comment>
         <translation>&amp;Full Screen</translation>
+    </message>
+    <message>
+        <source>カードを拡大(&amp;W)</source>
+        <comment>32781</comment>
+        <translation>Scale Cards to &amp;Window</translation>
+    </message>
+    <message>
+        <source>新しいマッチ(&amp;N)</source>
+        <comment>32782</comment>
+        <translation>&amp;New Match</translation>
     </message>
 </context>
 <context>

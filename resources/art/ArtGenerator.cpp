@@ -13,12 +13,25 @@ QString Id(int id) { return QString::number(id); }
 
 constexpr int kLastFaceId = kFirstFaceId + kFaceCount - 1;
 
+// Every card of a scale is masked with the same shape mask: drawn once for
+// the scale last asked for.
+const QImage& ShapeMaskFor(qreal scale)
+{
+    static qreal drawnFor = 0;
+    static QImage mask;
+    if (mask.isNull() || drawnFor != scale) {
+        mask = ShapeMask(scale);
+        drawnFor = scale;
+    }
+    return mask;
+}
+
 QImage NumberedPicture(int id, qreal scale)
 {
     if (id >= kFirstFaceId && id <= kLastFaceId)
-        return MaskedCard(Face(id - kFirstFaceId, scale), ShapeMask(scale));
+        return MaskedCard(Face(id - kFirstFaceId, scale), ShapeMaskFor(scale));
     if (id >= IDB_FIRST_BACK && id < IDB_PLACEHOLDER_BACK)
-        return MaskedCard(Back(id - IDB_FIRST_BACK, scale), ShapeMask(scale));
+        return MaskedCard(Back(id - IDB_FIRST_BACK, scale), ShapeMaskFor(scale));
     // 254 spade, 255 heart, 256 diamond, 257 club.
     if (id >= IDB_FIRST_SUIT_ICON && id < IDB_FIRST_SUIT_ICON + 4)
         return SuitIcon(3 - (id - IDB_FIRST_SUIT_ICON), scale);

@@ -12,10 +12,14 @@ void ProgramFixture::AnswerModal() { AnswerAnyModal(); }
 void ProgramFixture::PaintMarks(QPainter& painter, QColor tableColor) const
 {
     const CPlayer& mover = Doc().Seat(Doc().CurSeat);
+    if (!App().bPlaying && App().DealNo <= 1)
+        TableMarks::DrawHowToBegin(painter, Doc(), tableColor);
     if (App().bPlaying && mover.bActive)
         TableMarks::DrawTurnMarker(painter, mover, tableColor);
     if (const int selected = View()->SelectedIndex(); selected >= 0)
         TableMarks::DrawSelectionFrame(painter, TableMarks::VisibleCardRect(mover.Hand, selected), tableColor);
+    if (const int refused = View()->RefusedIndex(); refused >= 0)
+        TableMarks::DrawRefusedFrame(painter, TableMarks::VisibleCardRect(mover.Hand, refused));
 }
 
 QImage ProgramFixture::TableFromState(QSize pixels, qreal ratio) const

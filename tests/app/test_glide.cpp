@@ -185,7 +185,9 @@ TEST_F(GlideWindow, ClosedSuitChooserLeavesNothingOnTheTable)
 TEST_F(GlideWindow, AGlideCarriesNoMarkAlong)
 {
     ASSERT_NO_FATAL_FAILURE(StartAtHumansTurn());
-    App().Opt.AnimationSpeed = 3;
+    // Glides of 320 ms: the picture taken 200 ms into a run of glides is
+    // one of the first glide's of each step.
+    App().Opt.AnimationSpeed = 10;
     // The rightmost card shows whole, so its frame reaches above the hand
     // into the path of its glide.
     QTest::keyClick(View(), Qt::Key_End);

@@ -176,7 +176,9 @@ TEST_F(CompositorTable, EveryPictureOfADealIsTheTableItsStatePaints)
 // it; once the card has landed, everything is.
 TEST_F(CompositorTable, AGlideShowsOnlyTheCardOverTheTable)
 {
-    ASSERT_NO_FATAL_FAILURE(StartFullScreen(4));
+    // Glides of 320 ms: the picture taken 150 ms into a run of glides is
+    // one of the first glide's of each step.
+    ASSERT_NO_FATAL_FAILURE(StartFullScreen(10));
     program->OnCommand(ID_GAME_START);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     struct Seen {

@@ -148,3 +148,41 @@ TEST_F(GlideTest, StandingStillDrawsEveryPictureInPlace)
     for (const QImage& shown : screen.pictures)
         EXPECT_EQ(shown, screen.pictures.front());
 }
+
+// A surface that shows only every third picture, as a display frame shows
+// the one time has reached: the pictures shown are the glide's own, each
+// the table restored with the card over it, and the last is always shown.
+TEST_F(GlideTest, PicturesLeftOutLeaveNothingBehind)
+{
+    struct EveryThird : RecordingSurface {
+        std::vector<int> asked;
+        int nextPicture(int last, int frames) override
+        {
+            asked.push_back(last);
+            return std::min(last + 3, frames + 2); // past the last: it is shown as the last
+        }
+    } sparse;
+    FillPattern(sparse.table);
+    sparse.card = &card;
+    card.Pos = {100, 60};
+    card.bFaceUp = 0;
+    const QImage before = sparse.table.copy();
+    AnimateTo(sparse, card, {20, 150}, 8, res);
+
+    ASSERT_EQ(sparse.positions.size(), 3u);
+    EXPECT_EQ(sparse.asked, (std::vector<int>{0, 3, 6}));
+    EXPECT_EQ(sparse.positions[0], GlidePos({100, 60}, {20, 150}, 3, 8));
+    EXPECT_EQ(sparse.positions[1], GlidePos({100, 60}, {20, 150}, 6, 8));
+    EXPECT_EQ(sparse.positions[2], (CPoint{20, 150}));
+    for (size_t i = 0; i < sparse.pictures.size(); ++i) {
+        const QImage& shown = sparse.pictures[i];
+        ExpectCardAt(shown, sparse.positions[i], res.BackInUse(), before);
+        const QRect cardRect(sparse.positions[i].x, sparse.positions[i].y, 71, 96);
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                if (!cardRect.contains(x, y)) {
+                    ASSERT_EQ(Px(shown, x, y), Px(before, x, y)) << "picture " << i << " at " << x << "," << y;
+                }
+            }
+    }
+}

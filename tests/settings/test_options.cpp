@@ -16,7 +16,7 @@ namespace {
 auto Fields(const CSettingsRecord& r)
 {
     return std::tie(r.BkGndColor, r.CurBackID, r.CustomColor, r.ThinkingTime, r.AnimationSpeed, r.bAutoStart,
-                    r.bSort, r.Advise, r.Lead, r.TrumpJ);
+                    r.bSort, r.Advise, r.Lead, r.TrumpJ, r.bScaleCards);
 }
 
 const std::string kSixteenZeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,";
@@ -29,7 +29,7 @@ CSettingsRecord Read(CMemorySettings& store)
     rec.BkGndColor = 0;
     rec.CustomColor.fill(7);
     rec.CurBackID = rec.ThinkingTime = rec.AnimationSpeed = rec.bAutoStart = rec.bSort = rec.Advise = rec.Lead =
-        rec.TrumpJ = -99;
+        rec.TrumpJ = rec.bScaleCards = -99;
     ReadOptions(store, rec, kSystemColor);
     return rec;
 }
@@ -50,11 +50,12 @@ TEST(Options, FirstStartGivesTheDefaultsAndWritesEveryOption)
     EXPECT_EQ(rec.Advise, 1);
     EXPECT_EQ(rec.Lead, 0);
     EXPECT_EQ(rec.TrumpJ, 1);
+    EXPECT_EQ(rec.bScaleCards, 1);
 
     WriteOptions(store, rec);
     EXPECT_EQ(store.ReadText("View", "CustomColor", ""), kSixteenZeros);
     for (const char* name : {"BkGndColor", "CurBackID", "ThinkingTime", "AnimationSpeed", "bSort", "bAutoStart",
-                             "Advise"})
+                             "Advise", "bScaleCards"})
         EXPECT_TRUE(store.Has("View", name)) << name;
     EXPECT_TRUE(store.Has("Rule", "Lead"));
     EXPECT_TRUE(store.Has("Rule", "TrumpJ"));

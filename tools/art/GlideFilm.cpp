@@ -6,6 +6,8 @@
 // With --keys the human's moves are made with the keyboard: the selection
 // frame is walked to the card and the card played from under it.
 // With a folder, each picture is also written there as a numbered PNG.
+// The glides' clock moves on one picture at each display frame, so every
+// picture of a glide is shown, whatever the machine's speed.
 #include "app/ZelProgram.h"
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
@@ -80,6 +82,16 @@ private:
     int m_count = 0;
 };
 
+// A clock that has moved on by one glide picture each time it is read: the
+// glide reads it as it starts and at each display frame.
+class CPictureClock : public CClock {
+public:
+    uint32_t TickCount() override { return m_now += CZelView::kMsPerPicture; }
+
+private:
+    uint32_t m_now = 0;
+};
+
 // Presses a key on the view as the human would, and lets it repaint.
 void Press(CZelView& view, int key)
 {
@@ -126,6 +138,8 @@ int main(int argc, char** argv)
     CZelProgram program(std::move(store), seed);
     if (!program.InitInstance())
         return 1;
+    CPictureClock clock;
+    program.View()->SetClock(clock);
     CFilm film(*program.View(), argc > 4 ? QString::fromLocal8Bit(argv[4]) : QString());
     program.View()->installEventFilter(&film);
     QTimer answer;

@@ -1,7 +1,8 @@
 // The cost of a full table paint at the default window size and of one
 // glide picture, at screen scale 1 and 2 (the benchmark's argument, in
 // hundredths), and of reading the pictures a first table needs against
-// drawing them.
+// drawing them. The same on a full 3840 x 2160 screen, where the table is
+// shown at its table scale.
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "resources/art/ArtGenerator.h"
@@ -10,6 +11,7 @@
 #include "table/Animation.h"
 #include "table/PaintResources.h"
 #include "table/Painter.h"
+#include "table/TableLayout.h"
 #include "tests/support/DealtTable.h"
 #include "tests/support/FakeGame.h"
 
@@ -33,9 +35,9 @@ struct BusyTable {
     CFakeClock clock;
     CZelDoc doc{app, store, events, questions, clock, 99};
 
-    BusyTable()
+    explicit BusyTable(CSize client = {kWidth, kHeight})
     {
-        doc.LayoutTable(kWidth, kHeight);
+        doc.LayoutTable(client.cx, client.cy);
         DealHandsAndOwnPiles(doc, 5, 3);
         for (int i = 0; i < 8; ++i) {
             auto card = doc.Deck.TakeTop();
@@ -147,6 +149,91 @@ void BM_DrawAllPictures(benchmark::State& state)
         benchmark::DoNotOptimize(artgen::GenerateAll(Scale(state)));
 }
 BENCHMARK(BM_DrawAllPictures)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A 3840 x 2160 screen filled by the table, at screen scale 1 and 2: the
+// table scale is the largest that leaves the layout its room, and the
+// pictures have that times the screen's scale.
+struct FullScreen4K {
+    static constexpr QSize kPixels{3840, 2160};
+    qreal screen;
+    QSize client;
+    qreal tableScale;
+    QSize table;
+    explicit FullScreen4K(const benchmark::State& state)
+        : screen(Scale(state)), client((QSizeF(kPixels) / screen).toSize()),
+          tableScale(TableLayout::TableScale({client.width(), client.height()})),
+          table((QSizeF(client) / tableScale).toSize())
+    {
+    }
+    qreal PictureScale() const { return tableScale * screen; }
+    QImage Surface() const
+    {
+        QImage surface(kPixels, QImage::Format_RGB32);
+        surface.setDevicePixelRatio(PictureScale());
+        return surface;
+    }
+    void Count(benchmark::State& state) const
+    {
+        state.counters["table scale"] = tableScale;
+        state.counters["picture scale"] = PictureScale();
+    }
+};
+
+void BM_FullTablePaint4K(benchmark::State& state)
+{
+    const FullScreen4K screen(state);
+    BusyTable table({screen.table.width(), screen.table.height()});
+    const CPaintResources res(0, 0x00206000, screen.PictureScale());
+    QImage surface = screen.Surface();
+    const auto paint = [&] {
+        QPainter p(&surface);
+        p.fillRect(QRect(QPoint(0, 0), screen.table), res.TableColor());
+        PaintTable(p, table.doc, res);
+    };
+    paint(); // the pictures drawn, as a new scale's first paint does
+    for (auto _ : state)
+        paint();
+    screen.Count(state);
+}
+BENCHMARK(BM_FullTablePaint4K)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+void BM_GlidePicture4K(benchmark::State& state)
+{
+    const FullScreen4K screen(state);
+    BusyTable table({screen.table.width(), screen.table.height()});
+    const CPaintResources res(0, 0x00206000, screen.PictureScale());
+    CImageSurface shown(screen.Surface());
+    const int frames = 80;
+    CCard& card = *table.doc.Deck.TopCard();
+    const CPoint from = card.Pos;
+    const CPoint to = table.doc.Seat(2).OwnPile.NextCardPos();
+    res.Face(card.FaceID);
+    for (auto _ : state) {
+        card.Pos = from;
+        AnimateTo(shown, card, to, frames, res);
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    screen.Count(state);
+}
+BENCHMARK(BM_GlidePicture4K)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The first paint at a scale not built in: every picture the table shows
+// is drawn by the generator first.
+void BM_FirstTablePaintAtNewScale(benchmark::State& state)
+{
+    const FullScreen4K screen(state);
+    BusyTable table({screen.table.width(), screen.table.height()});
+    QImage surface = screen.Surface();
+    for (auto _ : state) {
+        const CPaintResources res(0, 0x00206000, screen.PictureScale());
+        QPainter p(&surface);
+        p.fillRect(QRect(QPoint(0, 0), screen.table), res.TableColor());
+        PaintTable(p, table.doc, res);
+    }
+    state.counters["built"] = IsBuiltScale(screen.PictureScale());
+    screen.Count(state);
+}
+BENCHMARK(BM_FirstTablePaintAtNewScale)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
