@@ -24,6 +24,7 @@ const COptionField kIntOptions[] = {
     {Option::Advise, &CSettingsRecord::Advise},
     {Option::Lead, &CSettingsRecord::Lead},
     {Option::TrumpJ, &CSettingsRecord::TrumpJ},
+    {Option::bAutoReview, &CSettingsRecord::bAutoReview},
 };
 
 int Read(CSettingsStore& store, const CIntOption& option, int def)
