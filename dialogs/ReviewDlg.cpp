@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr int IDC_TABLE = 1091;
@@ -27,7 +29,7 @@ QString Cost(double cost, double error)
     return cost == 0 && error == 0 ? Points(0) : Text(IDS_REVIEW_COST).arg(Points(cost), Points(error));
 }
 
-// The suit is told where it is not the card's own, and wherever the two
+// The suit is told where it is not the card's own, and where the two
 // moves differ in it alone.
 QString MoveText(const CMasterMove& m, bool suitMatters)
 {
@@ -74,7 +76,8 @@ void CReviewDlg::Show(int moves, const std::vector<CMoveReview>& reviewed, const
     m_table->setRowCount(static_cast<int>(reviewed.size()));
     for (size_t i = 0; i < reviewed.size(); ++i) {
         const CMoveReview& m = reviewed[i];
-        const bool suitMatters = m.Played.Card == m.Best.Card && m.Played.ToCentre && m.Best.ToCentre;
+        const bool suitMatters = m.Played.Card == m.Best.Card && m.Played.ToCentre && m.Best.ToCentre &&
+                                 m.Played.NamedSuit != m.Best.NamedSuit;
         const QString cells[] = {QString::number(m.MoveNo), MoveText(m.Played, suitMatters),
                                  MoveText(m.Best, suitMatters), Cost(m.Cost, m.Error)};
         for (int c = 0; c < 4; ++c) {
