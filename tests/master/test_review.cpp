@@ -10,6 +10,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/HiddenCards.h"
 
 #include <gtest/gtest.h>
 
@@ -82,29 +83,7 @@ protected:
     }
 
     // Every card seat 3 cannot see, dealt again at random into the same places.
-    void ShuffleHiddenCards(uint32_t seed)
-    {
-        std::vector<CCardPile*> piles{&doc->Deck};
-        for (int i = 0; i < kHumanSeat; ++i) {
-            piles.push_back(&doc->Seat(i).Hand);
-            piles.push_back(&doc->Seat(i).OwnPile);
-        }
-        std::vector<int> counts;
-        std::vector<std::unique_ptr<CCard>> hidden;
-        for (CCardPile* pile : piles) {
-            counts.push_back(pile->GetCount());
-            while (!pile->IsEmpty())
-                hidden.push_back(pile->TakeTop());
-        }
-        std::mt19937 rng(seed);
-        std::shuffle(hidden.begin(), hidden.end(), rng);
-        size_t next = 0;
-        for (size_t p = 0; p < piles.size(); ++p)
-            for (int k = 0; k < counts[p]; ++k)
-                piles[p]->AddCard(std::move(hidden[next++]));
-        for (int i = 0; i < kHumanSeat; ++i)
-            doc->Seat(i).Hand.SortCards();
-    }
+    void ShuffleHiddenCards(uint32_t seed) { ::ShuffleHiddenCards(*doc, kHumanSeat, seed); }
 };
 
 // Over whole deals: the view rebuilt for each move of seat 3 is the very

@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <ctime>
 
 namespace {
@@ -24,26 +25,42 @@ double ThreadMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// A table where the levels play every seat: seats 1 to 3 as 名人, seat 4
+// at the level given; each deal is the first of a match.
+struct CLevelTable {
+    CAppState app;
+    CMemorySettings store;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+
+    CLevelTable(CGameEvents& events, int lastSkill, uint32_t seed)
+    {
+        app.Opt.AnimationSpeed = 0;
+        app.DealNo = 1;
+        for (int i = 1; i <= 4; ++i)
+            store.WriteInt("Players", "Skill" + std::to_string(i), i < 4 ? 2 : lastSkill);
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
+        doc->Seat(kHumanSeat).bComputer = 1;
+    }
+    void Deal()
+    {
+        app.DealNo = 1;
+        doc->NewGame();
+        doc->StartDeal();
+    }
+};
+
 // Every position met in the deals, seen by the seat to move, as a master.
 std::vector<CVisibleGame> Positions(int deals)
 {
     std::vector<CVisibleGame> views;
-    CAppState app;
-    CMemorySettings store;
     CGameEvents events; // nothing here listens
-    CFakeQuestions questions;
-    CFakeClock clock;
-    app.Opt.AnimationSpeed = 0;
-    app.DealNo = 1;
-    for (int i = 1; i <= 4; ++i)
-        store.WriteInt("Players", "Skill" + std::to_string(i), 2);
-    CZelDoc doc(app, store, events, questions, clock, 2024);
-    doc.Seat(kHumanSeat).bComputer = 1;
+    CLevelTable table(events, 2, 2024);
+    CZelDoc& doc = *table.doc;
     for (int deal = 0; deal < deals; ++deal) {
-        app.DealNo = 1;
-        doc.NewGame();
-        doc.StartDeal();
-        while (app.bPlaying) {
+        table.Deal();
+        while (table.app.bPlaying) {
             views.push_back(SeeGame(doc, doc.CurSeat));
             views.back().Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
             doc.PlayCard(nullptr, 1);
@@ -87,24 +104,13 @@ public:
 std::vector<CVisibleGame> WholeDeals(int deals)
 {
     std::vector<CVisibleGame> seen;
-    CAppState app;
-    CMemorySettings store;
     CLastView events;
-    CFakeQuestions questions;
-    CFakeClock clock;
-    app.Opt.AnimationSpeed = 0;
-    app.DealNo = 1;
-    for (int i = 1; i <= 3; ++i)
-        store.WriteInt("Players", "Skill" + std::to_string(i), 2);
-    CZelDoc doc(app, store, events, questions, clock, 2025);
-    events.doc = &doc;
-    doc.Seat(kHumanSeat).bComputer = 1;
+    CLevelTable table(events, kBeginnerSkill, 2025);
+    events.doc = table.doc.get();
     for (int deal = 0; deal < deals; ++deal) {
-        app.DealNo = 1;
-        doc.NewGame();
-        doc.StartDeal();
-        while (app.bPlaying)
-            doc.PlayCard(nullptr, 1);
+        table.Deal();
+        while (table.app.bPlaying)
+            table.doc->PlayCard(nullptr, 1);
         seen.push_back(events.seen);
     }
     return seen;
