@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
@@ -207,6 +208,16 @@ void CMainFrame::SetDocTitle(const std::string& title)
     setWindowTitle(Text(title) + QStringLiteral(" - ") + Text(names.substr(0, names.find('\n'))));
 }
 
+// Its place comes back with the bar layout; whether it shows is stored on
+// its own, under its name, as the status bar's is.
+void CMainFrame::AddDock(QDockWidget* dock)
+{
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    restoreDockWidget(dock);
+    dock->setVisible(m_store.ReadInt(kBarSection, dock->objectName().toStdString(), 0) != 0);
+    m_docks.push_back(dock);
+}
+
 void CMainFrame::ToggleToolBar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
 void CMainFrame::ToggleStatusBar() { statusBar()->setVisible(!statusBar()->isVisibleTo(this)); }
 
@@ -252,6 +263,8 @@ void CMainFrame::StoreLayout()
     WriteWindowSize(m_store, {outer.width(), outer.height(), KeepsMaximized()});
     m_store.WriteText(kBarSection, kBarStateValue, saveState().toBase64().toStdString());
     m_store.WriteInt(kBarSection, kStatusBarValue, statusBar()->isVisibleTo(this) ? 1 : 0);
+    for (const QDockWidget* dock : m_docks)
+        m_store.WriteInt(kBarSection, dock->objectName().toStdString(), dock->isVisibleTo(this) ? 1 : 0);
 }
 
 QSize CMainFrame::NormalOuterSize() const

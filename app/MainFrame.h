@@ -12,6 +12,7 @@
 #include <vector>
 
 class CSettingsStore;
+class QDockWidget;
 class QLabel;
 class QImage;
 class QToolBar;
@@ -36,6 +37,9 @@ public:
     void UpdateStatusBarNow();
     // The caption: the document title, " - " and the application's name.
     void SetDocTitle(const std::string& title);
+
+    // A panel beside the table, hidden unless it was shown at the last close.
+    void AddDock(QDockWidget* dock);
 
     void ToggleToolBar();
     void ToggleStatusBar();
@@ -83,6 +87,7 @@ private:
     CSettingsStore& m_store;
     CCommandActions m_actions;
     QToolBar* m_toolBar = nullptr;
+    std::vector<QDockWidget*> m_docks;
     QLabel* m_panes[3] = {};
     int m_avgCharWidth;
     // The whole window's size when neither maximised nor full screen, frame

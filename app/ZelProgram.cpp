@@ -1,6 +1,8 @@
 #include "app/ZelProgram.h"
 
 #include "app/CustomBackFile.h"
+#include "app/DealReviewer.h"
+#include "app/MoveLogDock.h"
 #include "app/EndSignals.h"
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
@@ -9,6 +11,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/AnimationDlg.h"
 #include "dialogs/PlayersSheet.h"
+#include "dialogs/ReviewDlg.h"
 #include "dialogs/RulesSheet.h"
 #include "dialogs/ScoreDlg.h"
 #include "dialogs/StatsDlg.h"
@@ -89,6 +92,12 @@ bool CZelProgram::InitInstance()
     // The window manager hears of the icon once the table is up.
     connect(m_frame.get(), &CMainFrame::Painted, this,
             [this] { m_frame->setWindowIcon(LoadAppIcon(m_frame->devicePixelRatioF())); });
+    m_moveLog = new CMoveLogDock(*m_doc, m_frame.get());
+    m_frame->AddDock(m_moveLog);
+    m_events.Add(*m_moveLog);
+    m_reviewer = std::make_unique<CDealReviewer>(*m_doc);
+    m_events.Add(*m_reviewer);
+    connect(m_moveLog, &QDockWidget::visibilityChanged, this, &CZelProgram::UpdateCommandStates);
     m_frame->layout()->activate();
     m_driver = std::make_unique<CTurnDriver>(*m_doc, m_clock);
     m_turns = std::make_unique<CTurnTimer>(CTurnTimer::Hooks{
@@ -363,6 +372,8 @@ void CZelProgram::UpdateCommandStates()
     set(ID_VIEW_FULL_SCREEN, true, m_frame->isFullScreen());
     set(ID_VIEW_SCALE_CARDS, true, m_app.Opt.bScaleCards != 0);
     set(ID_GAME_NEW_MATCH, true, -1);
+    set(ID_VIEW_MOVES, true, m_moveLog->isVisibleTo(m_frame.get()));
+    set(ID_GAME_REVIEW, !m_app.bPlaying && m_reviewer->Available(), -1);
 }
 
 // Each command has exactly one handler; they are grouped by the object
@@ -398,6 +409,9 @@ void CZelProgram::OnCommand(int id)
     case ID_GAME_STATS:
         ShowStatistics();
         break;
+    case ID_GAME_REVIEW:
+        ShowReview();
+        break;
     case ID_VIEW_SORT:
         m_doc->ToggleSort();
         break;
@@ -417,6 +431,9 @@ void CZelProgram::OnCommand(int id)
     case ID_VIEW_SCALE_CARDS:
         m_app.Opt.bScaleCards = !m_app.Opt.bScaleCards;
         m_view->FitTable();
+        break;
+    case ID_VIEW_MOVES:
+        m_moveLog->setVisible(!m_moveLog->isVisibleTo(m_frame.get()));
         break;
     case ID_HELP_INDEX:
     case ID_HELP:
@@ -559,6 +576,32 @@ void CZelProgram::ShowScoreTable()
         return;
     CScoreDlg dialog(*m_doc, m_app.DealNo, m_frame.get());
     m_view->RunModal(dialog);
+}
+
+void CZelProgram::ShowScores()
+{
+    ShowScoreTable();
+    if (m_app.Opt.bAutoReview)
+        ShowReview();
+}
+
+// The review goes on while the dialog is open and stops when it closes
+// before the end; opened again, it starts afresh and comes to the same.
+void CZelProgram::ShowReview()
+{
+    if (m_ending || m_app.bPlaying || !m_reviewer->Available())
+        return;
+    m_reviewer->Start();
+    CReviewDlg dialog(m_app.Opt.bAutoReview != 0, m_frame.get());
+    const auto show = [this, &dialog] {
+        dialog.Show(m_reviewer->MoveCount(), m_reviewer->Reviewed(), m_reviewer->Result());
+    };
+    show();
+    connect(m_reviewer.get(), &CDealReviewer::Progress, &dialog, show);
+    m_view->RunModal(dialog);
+    m_app.Opt.bAutoReview = dialog.AutoOpen() ? 1 : 0;
+    if (!m_reviewer->Result())
+        m_reviewer->Cancel();
 }
 
 // OK restarts the match with the rules, even when none was changed; a match

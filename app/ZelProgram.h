@@ -16,8 +16,10 @@
 #include <memory>
 #include <optional>
 
+class CDealReviewer;
 class CEndSignals;
 class CHelpWindow;
+class CMoveLogDock;
 class CMainFrame;
 class CMasterLevel;
 class CSettingsStore;
@@ -66,10 +68,13 @@ public:
 
     // The one place the score table opens: the score command and the end of a deal.
     void ShowScoreTable();
+    // The review of the deal just over: its command, and after each deal
+    // when the player asked for it.
+    void ShowReview();
 
     // The game's questions
     int ChooseSuit(int advised) override;
-    void ShowScores() override { ShowScoreTable(); }
+    void ShowScores() override;
     bool AskPlayAgain(int winner) override;
     void PostExit() override;
 
@@ -86,6 +91,8 @@ public:
     CZelView* View() const { return m_view; }
     CTurnTimer& Turns() { return *m_turns; }
     CHelpWindow* Help() const { return m_help.get(); }
+    CMoveLogDock* MoveLog() const { return m_moveLog; }
+    CDealReviewer& Reviewer() { return *m_reviewer; }
     CPaintResources& Images() override { return *m_images; }
     int AvgCharWidth() const { return m_avgCharWidth; }
     bool Ended() const { return m_ended; }
@@ -157,6 +164,8 @@ private:
     std::unique_ptr<CAnnouncer> m_announcer;
     bool m_waitCursor = false; // while a deal is dealt card by card
     std::unique_ptr<CMainFrame> m_frame;
+    CMoveLogDock* m_moveLog = nullptr; // owned by the main window
+    std::unique_ptr<CDealReviewer> m_reviewer;
     std::unique_ptr<CTurnDriver> m_driver;
     std::unique_ptr<CTurnTimer> m_turns;
     std::unique_ptr<CHelpWindow> m_help; // a window of its own, beside the main window

@@ -3,12 +3,14 @@ add_library(zelwindow STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/CommandLine.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/CustomBackFile.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/DataFiles.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/DealReviewer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/EndSignals.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/HelpWindow.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MainFrame.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MatchFiles.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MatchKeeper.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/MenuBuilder.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/MoveLogDock.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/SaveQueue.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/PaneTexts.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ToolIcons.cpp

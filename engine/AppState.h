@@ -46,6 +46,8 @@ inline constexpr CIntOption WndHeight{IDS_SEC_VIEW, IDS_VAL_WNDHEIGHT, 720, 480}
 // Whether the window was maximised at its close; the size above stays the
 // one it has when not.
 inline constexpr CIntOption bMaximized{IDS_SEC_VIEW, IDS_VAL_MAXIMIZED, 0};
+// Whether the review of the human's moves opens by itself after each deal.
+inline constexpr CIntOption bAutoReview{IDS_SEC_VIEW, IDS_VAL_AUTOREVIEW, 0};
 } // namespace Option
 
 // The options the application object keeps while the program runs, under
@@ -62,6 +64,7 @@ struct CSettingsRecord {
     int bScaleCards = Option::bScaleCards.Default;
     int Lead = Option::Lead.Default;
     int TrumpJ = Option::TrumpJ.Default;
+    int bAutoReview = Option::bAutoReview.Default;
 };
 
 // Reads the options in their fixed order, each with its default and range.

@@ -150,6 +150,37 @@ public:
         }
     }
 
+    // "draws <seat> <count>", then the move and the card of each; the four
+    // lines are missing from a match kept before they were.
+    void ReadDraws(std::array<CMatchSnapshot::Seat, kSeatCount>& seats)
+    {
+        if (m_failed || m_next >= m_lines.size() || m_lines[m_next].front() != "draws")
+            return;
+        for (int i = 0; i < kSeatCount && Ok(); ++i) {
+            const Words* w = Line("draws", -1);
+            if (!w)
+                return;
+            int given = -1;
+            size_t count = 0;
+            if (w->size() < 3)
+                return Fail("line " + std::to_string(m_next) + " gives no seat and count");
+            Read(*w, 1, given);
+            Read(*w, 2, count);
+            if (Ok() && given != i)
+                return Fail("line " + std::to_string(m_next) + " is not seat " + std::to_string(i));
+            if (!Ok())
+                return;
+            if (count > static_cast<size_t>(kCardCount) || w->size() != 3 + 2 * count)
+                return Fail("line " + std::to_string(m_next) + " does not hold the draws it counts");
+            auto& draws = seats[static_cast<size_t>(i)].draws;
+            draws.resize(count);
+            for (size_t k = 0; k < count; ++k) {
+                Read(*w, 3 + 2 * k, draws[k].MoveNo);
+                Read(*w, 4 + 2 * k, draws[k].Card);
+            }
+        }
+    }
+
     // "step <seat> <card> <face up> <named suit>", present only when a move
     // was under way.
     void ReadStepMove(std::optional<CStepMove>& move)
@@ -384,6 +415,49 @@ bool PlayPositionFits(const CMatchSnapshot& s, int taking, std::string& error)
 // The move under way is the seat to move's, with a card of its hand that
 // the rules let it play that way; only a computer's card played face up
 // carries the suit it names, the human is asked.
+// A seat's draws, when kept, are its five cards dealt and then one after
+// each of its moves while the deck lasted, and every card it holds, put
+// down or played face up came to it so.
+bool SeatDrawsFit(const CMatchSnapshot& s, int seat, int taking)
+{
+    const auto& drew = s.seats[static_cast<size_t>(seat)];
+    std::vector<unsigned> moves(kHandSize, 0);
+    const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * taking);
+    std::vector<int> cards;
+    for (size_t i = 0; i < s.moves.size(); ++i) {
+        if (s.moves[i].seat != seat)
+            continue;
+        if (i + 1 <= lastDraw)
+            moves.push_back(static_cast<unsigned>(i + 1));
+        if (s.moves[i].card >= 0)
+            cards.push_back(s.moves[i].card);
+    }
+    for (const auto& pile : {drew.hand, drew.ownPile})
+        for (const auto& c : pile)
+            cards.push_back(c.number);
+    std::vector<int> drawn;
+    if (drew.draws.size() != moves.size())
+        return false;
+    for (size_t k = 0; k < moves.size(); ++k) {
+        if (drew.draws[k].MoveNo != moves[k])
+            return false;
+        drawn.push_back(drew.draws[k].Card);
+    }
+    std::sort(cards.begin(), cards.end());
+    std::sort(drawn.begin(), drawn.end());
+    return cards == drawn;
+}
+
+bool DrawsFollowTheMoves(const CMatchSnapshot& s, int taking, std::string& error)
+{
+    for (int i = 0; i < kSeatCount; ++i) {
+        const auto& seat = s.seats[static_cast<size_t>(i)];
+        if (!seat.draws.empty() && (!seat.active || !SeatDrawsFit(s, i, taking)))
+            return error = "seat " + std::to_string(i) + "'s draws are not what its moves leave", false;
+    }
+    return true;
+}
+
 bool StepMoveFits(const CMatchSnapshot& s, std::string& error)
 {
     const CStepMove& step = *s.stepMove;
@@ -431,6 +505,7 @@ CMatchSnapshot TakeSnapshot(const CGameTable& doc, uint64_t matchId)
         seat.dealScore = p.DealScore;
         seat.hand = PileOf(p.Hand);
         seat.ownPile = PileOf(p.OwnPile);
+        seat.draws = p.Draws;
     }
     for (const CMoveRecord& m : doc.History)
         s.moves.push_back({m.Seat, m.SuitBefore, m.FaceUp ? m.Card : -1});
@@ -470,6 +545,13 @@ std::string SnapshotText(const CMatchSnapshot& s)
     for (const auto& m : s.moves)
         out << ' ' << m.seat << ' ' << m.suitBefore << ' ' << m.card;
     out << '\n';
+    for (int i = 0; i < kSeatCount; ++i) {
+        const CDrawHistory& draws = s.seats[static_cast<size_t>(i)].draws;
+        out << "draws " << i << ' ' << draws.size();
+        for (const CDraw& d : draws)
+            out << ' ' << d.MoveNo << ' ' << d.Card;
+        out << '\n';
+    }
     if (const auto& m = s.stepMove)
         out << "step " << m->Seat << ' ' << m->Move.Card << ' ' << m->Move.ToCentre << ' ' << m->Move.NamedSuit << '\n';
     out << "end\n";
@@ -532,6 +614,7 @@ std::optional<CMatchSnapshot> ParseSnapshot(const std::string& text, std::string
         in.ReadPile("own", i, s.seats[static_cast<size_t>(i)].ownPile);
     }
     in.ReadMoves(s.moves);
+    in.ReadDraws(s.seats);
     in.ReadStepMove(s.stepMove);
     in.Line("end", 0);
     if (in.Ok() && !in.AtEnd())
@@ -582,7 +665,7 @@ bool SnapshotFits(const CMatchSnapshot& s, const CGameTable& doc, std::string& e
     if (s.stepMove && !StepMoveFits(s, error))
         return false;
     return MovesFit(s, error) && SuitsFollowTheCards(s, error) &&
-           MissedSuitsFollowTheMoves(s, doc, error);
+           MissedSuitsFollowTheMoves(s, doc, error) && DrawsFollowTheMoves(s, taking, error);
 }
 
 namespace {
@@ -635,8 +718,8 @@ bool CZelDoc::RestoreMatch(const CMatchSnapshot& s)
     MissedSuit = s.missedSuit;
     Random.Seed(s.randomState);
     History.clear();
-    for (CPlayer& seat : Seats)
-        seat.Draws.clear();
+    for (int i = 0; i < kSeatCount; ++i)
+        Seat(i).Draws = s.seats[static_cast<size_t>(i)].draws;
     m_advice.reset(); // the mark, if any, is taken up; its suit comes with the next hint
     for (size_t i = 0; i < s.moves.size(); ++i) {
         const auto& m = s.moves[i];

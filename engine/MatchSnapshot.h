@@ -38,6 +38,9 @@ struct CMatchSnapshot {
         std::array<unsigned, kDealsPerMatch> dealScore{};
         Pile hand;
         Pile ownPile;
+        // The cards the seat was dealt and drew this deal; none from a
+        // match kept before they were.
+        CDrawHistory draws;
         bool operator==(const Seat&) const = default;
     };
 

@@ -25,6 +25,7 @@ const COptionField kIntOptions[] = {
     {Option::Lead, &CSettingsRecord::Lead},
     {Option::TrumpJ, &CSettingsRecord::TrumpJ},
     {Option::bScaleCards, &CSettingsRecord::bScaleCards},
+    {Option::bAutoReview, &CSettingsRecord::bAutoReview},
 };
 
 int Read(CSettingsStore& store, const CIntOption& option, int def)

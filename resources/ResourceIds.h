@@ -75,6 +75,27 @@ enum StringId {
     IDS_TOTALS = 57529,
     IDS_LOGO = 57530,
     IDS_DEAL_POINTS = 57531, // deal, each seat's points
+    // The move log: its title, then a line a move (seat, card, suit).
+    IDS_MOVES = 57550,
+    IDS_LOG_PLAYED = 57551,
+    IDS_LOG_PLAYED_NAMED = 57552,
+    IDS_LOG_PUT_DOWN = 57553,
+    IDS_LOG_PUT_OWN_DOWN = 57554,
+    IDS_LOG_DREW = 57555,
+    IDS_LOG_DEALT = 57556,
+    IDS_LOG_DEAL = 57557, // deal, leader
+    // The review: its columns, the moves (card, suit), a cost and its error.
+    IDS_REVIEW_COL_MOVE = 57558,
+    IDS_REVIEW_COL_PLAYED = 57559,
+    IDS_REVIEW_COL_BEST = 57560,
+    IDS_REVIEW_COL_COST = 57561,
+    IDS_REVIEW_UP = 57562,
+    IDS_REVIEW_UP_NAMED = 57563,
+    IDS_REVIEW_DOWN = 57564,
+    IDS_REVIEW_COST = 57565,
+    IDS_REVIEW_WORKING = 57566, // moves done, moves in all
+    IDS_REVIEW_UNAVAILABLE = 57567,
+    IDS_COPY = 57568,
 
     // The settings store's sections and value names.
     IDS_SEC_PLAYERS = 57393,
@@ -98,6 +119,7 @@ enum StringId {
     IDS_VAL_TRUMPJ = 57421,
     IDS_VAL_MAXIMIZED = 61742,
     IDS_VAL_SCALECARDS = 61750,
+    IDS_VAL_AUTOREVIEW = 61760,
 };
 
 // --- Commands ---------------------------------------------------------------
@@ -119,6 +141,8 @@ enum CommandId {
     ID_VIEW_FULL_SCREEN = 32780,
     ID_VIEW_SCALE_CARDS = 32781,
     ID_GAME_NEW_MATCH = 32782,
+    ID_VIEW_MOVES = 32785,
+    ID_GAME_REVIEW = 32786,
     ID_EDIT_PASTE = 57637,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
@@ -146,4 +170,5 @@ constexpr int IDD_CHANGE_SUIT = 206;
 constexpr int IDD_SUIT = 207;
 constexpr int IDD_SCORE = 208;
 constexpr int IDD_STATS = 209;
+constexpr int IDD_REVIEW = 210;
 constexpr int IDD_ANIMATION = 230;

@@ -401,6 +401,7 @@ void TapEvents(EventTap tap) { Tap() = std::move(tap); }
 QString SuitName(int suit) { return suit >= 0 && suit < 4 ? Text(IDS_SUIT_NAME0 + suit) : QString(); }
 
 QString CardName(const CCard& card) { return NameOfCard(card.Number); }
+QString CardName(int number) { return NameOfCard(number); }
 
 QString SeatName(const CGameTable& doc, int seat)
 {

@@ -26,6 +26,7 @@ void Install();
 // player's name, or its place when the name is empty) and its turn
 // ("あやの番").
 QString CardName(const CCard& card);
+QString CardName(int number);
 QString SuitName(int suit);
 QString SeatName(const CGameTable& doc, int seat);
 QString ToMove(const QString& who);

@@ -4,6 +4,7 @@
 #include "engine/ZelDoc.h"
 #include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
+#include "table/MoveLog.h"
 #include "table/TableAccessible.h"
 #include "table/ZelView.h"
 
@@ -121,9 +122,7 @@ void CAnnouncer::DealEnded(unsigned dealNo)
     const CGameTable* doc = m_view.Document();
     if (!doc)
         return;
-    const size_t deal = dealNo - 1;
-    m_pending << Text(IDS_DEAL_SCORES).arg(dealNo).arg(
-                     TableAccessible::SeatPoints(*doc, [deal](const CPlayer& seat) { return seat.DealScore.at(deal); }));
+    m_pending << MoveLog::EndLine(*doc, dealNo);
     Flush();
 }
 

@@ -583,6 +583,115 @@ New match</translation>
         <comment>61744</comment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>手順</source>
+        <comment>57550</comment>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>%1: %2 を場に出した</source>
+        <comment>57551</comment>
+        <translation>%1 played %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 を場に出した、%3を指定</source>
+        <comment>57552</comment>
+        <translation>%1 played %2, named %3</translation>
+    </message>
+    <message>
+        <source>%1: 1枚伏せた</source>
+        <comment>57553</comment>
+        <translation>%1 put a card face down</translation>
+    </message>
+    <message>
+        <source>%1: %2 を伏せた</source>
+        <comment>57554</comment>
+        <translation>%1 put %2 face down</translation>
+    </message>
+    <message>
+        <source>%1: %2 を引いた</source>
+        <comment>57555</comment>
+        <translation>%1 drew %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 が配られた</source>
+        <comment>57556</comment>
+        <translation>%1 was dealt %2</translation>
+    </message>
+    <message>
+        <source>%1回目、%2のリード</source>
+        <comment>57557</comment>
+        <translation>Deal %1, %2 leads</translation>
+    </message>
+    <message>
+        <source>番手</source>
+        <comment>57558</comment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>打った手</source>
+        <comment>57559</comment>
+        <translation>You played</translation>
+    </message>
+    <message>
+        <source>達人の手</source>
+        <comment>57560</comment>
+        <translation>Master's move</translation>
+    </message>
+    <message>
+        <source>損失</source>
+        <comment>57561</comment>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>%1 を場に</source>
+        <comment>57562</comment>
+        <translation>%1 face up</translation>
+    </message>
+    <message>
+        <source>%1 を場に、%2を指定</source>
+        <comment>57563</comment>
+        <translation>%1 face up, naming %2</translation>
+    </message>
+    <message>
+        <source>%1 を伏せる</source>
+        <comment>57564</comment>
+        <translation>%1 face down</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <comment>57565</comment>
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>計算中… %1/%2</source>
+        <comment>57566</comment>
+        <translation>Working... %1 of %2</translation>
+    </message>
+    <message>
+        <source>この回の手は見直せません</source>
+        <comment>57567</comment>
+        <translation>The moves of this deal cannot be reviewed</translation>
+    </message>
+    <message>
+        <source>コピー(&amp;C)</source>
+        <comment>57568</comment>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>手順の一覧の表示/非表示
+手順</source>
+        <comment>32785</comment>
+        <translation>Show or hide the list of the deal's moves
+Moves</translation>
+    </message>
+    <message>
+        <source>終わった回の自分の手を達人の手と比べる
+反省</source>
+        <comment>32786</comment>
+        <translation>Compare your moves of the deal just over with the Master's
+Review</translation>
+    </message>
 </context>
 <context>
     <name>menu</name>
@@ -710,6 +819,16 @@ New match</translation>
         <source>新しいマッチ(&amp;N)</source>
         <comment>32782</comment>
         <translation>&amp;New Match</translation>
+    </message>
+    <message>
+        <source>反省(&amp;V)...</source>
+        <comment>32786</comment>
+        <translation>Re&amp;view...</translation>
+    </message>
+    <message>
+        <source>手順(&amp;M)</source>
+        <comment>32785</comment>
+        <translation>&amp;Moves</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1038,29 @@ New match</translation>
         <source>リセット(&amp;R)</source>
         <comment>1081</comment>
         <translation>&amp;Reset</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>1</comment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>dialog210</name>
+    <message>
+        <source>反省</source>
+        <comment>caption</comment>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>損失は、達人の手に比べて増えると見込まれる失点です（自分の失点と他の人の平均との差、±は標準誤差）。</source>
+        <comment>1090</comment>
+        <translation>Cost: the points your move is expected to lose against the Master's (your penalty against the others' mean; +/- the standard error).</translation>
+    </message>
+    <message>
+        <source>毎回の終わりに自動で開く(&amp;A)</source>
+        <comment>1093</comment>
+        <translation>Open &amp;after every deal</translation>
     </message>
     <message>
         <source>OK</source>

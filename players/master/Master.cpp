@@ -46,17 +46,21 @@ int64_t Standing(const CVisibleGame& view, const std::array<int, kSeatCount>& pe
 void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves, int first,
               int last, std::vector<int64_t>& totals)
 {
-    thread_local CPlayoutBoard board;
-    const uint64_t seed = view.Digest();
-    for (int s = first; s < last; ++s) {
-        std::mt19937_64 rng(Mix(seed ^ Mix(static_cast<uint64_t>(s))));
-        const CSampledDeal deal = sampler.Sample(rng);
-        for (size_t m = 0; m < moves.size(); ++m)
-            totals[m] += Standing(view, board.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
-    }
+    for (int s = first; s < last; ++s)
+        AddStandingsOnSample(view, sampler, moves, s, totals);
 }
 
 } // namespace
+
+void AddStandingsOnSample(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves,
+                          int sample, std::vector<int64_t>& totals)
+{
+    thread_local CPlayoutBoard board;
+    std::mt19937_64 rng(Mix(view.Digest() ^ Mix(static_cast<uint64_t>(sample))));
+    const CSampledDeal deal = sampler.Sample(rng);
+    for (size_t m = 0; m < moves.size(); ++m)
+        totals[m] += Standing(view, board.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
+}
 
 std::vector<CMove> MasterCandidates(const CVisibleGame& view)
 {

@@ -19,6 +19,12 @@ CMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool = nullptr);
 // when stuck, every card face down; otherwise the lowest card face down too.
 std::vector<CMove> MasterCandidates(const CVisibleGame& view);
 
+// Adds to each move's total its standing on sample number `sample` of the
+// view's sampling, the very deal the master weighs it on: the mover's
+// penalty times the number of other seats, less theirs (lower is better).
+void AddStandingsOnSample(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves,
+                          int sample, std::vector<int64_t>& totals);
+
 // Deals sampled for each decision. The same number everywhere, so the game
 // and the simulator play alike. Fewer lose matches quickly (24 won about a
 // fifth against three 名人, 64 a third, 128 over two fifths); 128 keeps the

@@ -120,6 +120,10 @@ TEST_F(ResumeProgram, AnEndWithTheSuitChooserOpenKeepsTheMoveUnderWay)
         in->bFaceUp = 1;
         CCard* named = in.get();
         const int namedNumber = named->Number;
+        // The hand came to the human so: it drew that card in place of the other.
+        for (CDraw& draw : Human().Draws)
+            if (draw.Card == out->Number)
+                draw.Card = namedNumber;
         Human().Hand.AddCard(std::move(in));
         d.Deck.AddCard(std::move(out));
         CMatchSnapshot underWay = TakeSnapshot(d, program->MatchId());

@@ -37,7 +37,7 @@ const std::set<int> kSettingsNames = {
     IDS_VAL_CUSTOMCOLOR, IDS_VAL_ANIMATIONSPEED, IDS_VAL_THINKINGTIME, IDS_VAL_SORT,
     IDS_VAL_WNDWIDTH,    IDS_VAL_WNDHEIGHT,     IDS_VAL_ADVISE,        IDS_VAL_PLAYER,
     IDS_VAL_SKILL,       IDS_VAL_ACTIVE,        IDS_VAL_LEAD,          IDS_VAL_TRUMPJ,
-    IDS_VAL_MAXIMIZED,   IDS_VAL_SCALECARDS,
+    IDS_VAL_MAXIMIZED,   IDS_VAL_SCALECARDS,    IDS_VAL_AUTOREVIEW,
 };
 
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }

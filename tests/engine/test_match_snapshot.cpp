@@ -83,6 +83,16 @@ struct Unreachable {
 };
 
 const Unreachable kUnreachable[] = {
+    {"a seat drew a card that lies in the deck", 1,
+     [](const CMatchSnapshot& s) { return s.playing && !s.deck.empty() && s.seats[kHumanSeat].draws.size() > 5; },
+     [](CMatchSnapshot& s) { s.seats[kHumanSeat].draws.back().Card = s.deck.back().number; },
+     "seat 3's draws are not what its moves leave"},
+    {"a seat drew after another seat's move", 1,
+     [](const CMatchSnapshot& s) { return s.playing && s.seats[0].draws.size() > 5 && s.seats[0].active; },
+     [](CMatchSnapshot& s) { s.seats[0].draws.back().MoveNo += 1; }, "seat 0's draws are not what its moves leave"},
+    {"a seat kept no draw of its last move", 1,
+     [](const CMatchSnapshot& s) { return s.playing && s.seats[2].draws.size() > 5 && s.seats[2].active; },
+     [](CMatchSnapshot& s) { s.seats[2].draws.pop_back(); }, "seat 2's draws are not what its moves leave"},
     {"the deal's first card names a suit", 1,
      [](const CMatchSnapshot& s) { return s.centre.size() == 1 && LastMoveFaceUp(s); },
      [](CMatchSnapshot& s) { s.curSuit = OtherSuit(s.curSuit); }, "cannot name the suit in play after it"},
@@ -308,6 +318,34 @@ TEST_F(Snapshot, TakenUpInAFreshDocumentLaysTheTableOutAsItWas)
     for (const auto& c : fresh.Seat(kHumanSeat).Hand)
         now.push_back(c->Pos);
     EXPECT_EQ(now, places);
+}
+
+// Each seat's draws come back with the match; a match kept before they
+// were is taken up all the same, with none.
+TEST_F(Snapshot, TheDrawsComeBackAndAMatchKeptWithoutThemStillFits)
+{
+    const std::string text = MidDealText(17);
+    const CZelDoc& d = Doc();
+    std::string error;
+    const auto read = ParseSnapshot(text, error);
+    ASSERT_TRUE(read) << error;
+    CAppState app2;
+    CFakeEvents events2;
+    CFakeQuestions questions2;
+    CZelDoc fresh(app2, store, events2, questions2, clock, 3);
+    ASSERT_TRUE(fresh.RestoreMatch(*read));
+    for (int i = 0; i < kSeatCount; ++i) {
+        EXPECT_GE(d.Seat(i).Draws.size(), static_cast<size_t>(kHandSize));
+        EXPECT_EQ(fresh.Seat(i).Draws, d.Seat(i).Draws) << "seat " << i;
+    }
+
+    const std::string older = std::regex_replace(text, std::regex("draws [^\n]*\n"), "");
+    ASSERT_NE(older, text);
+    const auto old = ParseSnapshot(older, error);
+    ASSERT_TRUE(old) << error;
+    CZelDoc fresh2(app2, store, events2, questions2, clock, 3);
+    ASSERT_TRUE(fresh2.RestoreMatch(*old));
+    EXPECT_TRUE(fresh2.Seat(kHumanSeat).Draws.empty());
 }
 
 // Between deals: dealt and waiting for Start, no turn begun.

@@ -8,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "tests/support/FakeGame.h"
+#include "tests/support/HiddenCards.h"
 
 #include <gtest/gtest.h>
 
@@ -73,32 +74,7 @@ protected:
 
     // Deals every card the mover cannot see again, at random, into the same
     // places: the other hands, the deck and the other seats' face-down piles.
-    void ShuffleHiddenCards(uint32_t seed)
-    {
-        std::vector<CCardPile*> piles{&doc->Deck};
-        for (int i = 0; i < kSeatCount; ++i) {
-            if (i == doc->CurSeat)
-                continue;
-            piles.push_back(&doc->Seat(i).Hand);
-            piles.push_back(&doc->Seat(i).OwnPile);
-        }
-        std::vector<int> counts;
-        std::vector<std::unique_ptr<CCard>> hidden;
-        for (CCardPile* pile : piles) {
-            counts.push_back(pile->GetCount());
-            while (!pile->IsEmpty())
-                hidden.push_back(pile->TakeTop());
-        }
-        std::mt19937 rng(seed);
-        std::shuffle(hidden.begin(), hidden.end(), rng);
-        size_t next = 0;
-        for (size_t p = 0; p < piles.size(); ++p)
-            for (int k = 0; k < counts[p]; ++k)
-                piles[p]->AddCard(std::move(hidden[next++]));
-        for (int i = 0; i < kSeatCount; ++i)
-            if (i != doc->CurSeat)
-                doc->Seat(i).Hand.SortCards();
-    }
+    void ShuffleHiddenCards(uint32_t seed) { ::ShuffleHiddenCards(*doc, doc->CurSeat, seed); }
 };
 
 TEST_F(MasterGame, HiddenCardsDoNotChangeTheChoice)

@@ -384,3 +384,84 @@ TEST(Simulator, AcceptsTheLargestSeedAndEveryOptionTogether)
                           "--lead", "3", "--trumpj", "0", "--sort", "0", "--check"});
     EXPECT_EQ(r.status, 0) << r.err;
 }
+
+namespace {
+
+bool IsReview(const std::string& line) { return line.rfind("review ", 0) == 0; }
+
+// A cost: an optional minus, digits, a point and one digit.
+bool OneDecimal(const std::string& w)
+{
+    const size_t start = !w.empty() && w[0] == '-' ? 1 : 0;
+    const size_t dot = w.find('.');
+    return dot != std::string::npos && dot > start && dot + 2 == w.size() &&
+           std::all_of(w.begin() + static_cast<std::ptrdiff_t>(start), w.end(),
+                       [](char ch) { return ch == '.' || (ch >= '0' && ch <= '9'); });
+}
+
+} // namespace
+
+// --review adds one line per move of seat 3 after its deal's end and leaves
+// every other line as it was; a match taken up part-way reviews the same,
+// its draws kept with it, and the threads change nothing.
+TEST(Simulator, ReviewAddsALinePerMoveOfSeatThreeAndChangesNoOther)
+{
+    const std::vector<std::string> args = {"--seed", "31", "--matches", "1", "--skills", "2,1,2,0", "--log"};
+    const Result plain = Sim(args);
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    auto with = [&](std::vector<std::string> more) {
+        auto a = args;
+        a.push_back("--review");
+        a.insert(a.end(), more.begin(), more.end());
+        return Sim(a);
+    };
+    const Result reviewed = with({});
+    ASSERT_EQ(reviewed.status, 0) << reviewed.err;
+
+    std::vector<std::string> others;
+    std::vector<std::string> moves; // seat 3's "move" lines of the deal, awaiting their review
+    int reviews = 0;
+    for (const std::string& line : Lines(reviewed.out)) {
+        if (!IsReview(line)) {
+            others.push_back(line);
+            const auto f = Fields(line);
+            if (f[0] == "move" && f[3] == "3")
+                moves.push_back(line);
+            if (f[0] == "end") {
+                EXPECT_FALSE(moves.empty()) << "deal " << f[1] << " has no move of seat 3";
+            }
+            continue;
+        }
+        ++reviews;
+        const auto f = Fields(line);
+        ASSERT_EQ(f.size(), 11u) << line;
+        EXPECT_TRUE(Shape(line, "review # # played # up|down best # up|down cost " + f[10])) << line;
+        EXPECT_TRUE(OneDecimal(f[10])) << line;
+        ASSERT_FALSE(moves.empty()) << "a review line with no move of seat 3 left: " << line;
+        const auto m = Fields(moves.front());
+        moves.erase(moves.begin());
+        EXPECT_EQ(f[1], m[1]) << line;                       // the deal
+        EXPECT_EQ(f[2], m[2]) << line;                       // the move number
+        EXPECT_EQ(f[4] + " " + f[5], m[4] + " " + m[5]) << line; // the card played, and how
+        if (f[4] == f[7] && f[5] == f[8] && f[5] == "down") {
+            EXPECT_EQ(f[10], "0.0") << "the same card put down costs nothing: " << line;
+        }
+    }
+    EXPECT_TRUE(moves.empty()) << moves.size() << " moves of seat 3 were not reviewed";
+    EXPECT_GT(reviews, 12 * 9);
+    EXPECT_EQ(others, Lines(plain.out));
+
+    auto reviewsOf = [&](const Result& r) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(r.out))
+            if (IsReview(line))
+                found.push_back(line);
+        return found;
+    };
+    const auto lines = reviewsOf(reviewed);
+    EXPECT_EQ(reviewsOf(with({"--jobs", "3"})), lines);
+    const Result broken = with({"--break", "200", "--break-on", "move"});
+    ASSERT_EQ(broken.status, 0) << broken.err;
+    ASSERT_NE(broken.out.find("resume move"), std::string::npos);
+    EXPECT_EQ(reviewsOf(broken), lines);
+}

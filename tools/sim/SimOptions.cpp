@@ -96,6 +96,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, 
             o.check = true;
             continue;
         }
+        if (option == "--review") {
+            o.review = true;
+            continue;
+        }
         const bool takesValue = option == "--seed" || option == "--matches" || option == "--skills" ||
                                 option == "--active" || option == "--lead" || option == "--trumpj" ||
                                 option == "--sort" || option == "--jobs" || option == "--break" ||

@@ -18,6 +18,8 @@ struct SimOptions {
     int jobs = 1; // threads for the master's sampling; the results never depend on it
     bool log = false;
     bool check = false;
+    // After each deal, seat 3's moves weighed against 達人's choices.
+    bool review = false;
     // Take the match up again, through its text form, in a fresh document
     // at this point where the program could have been ended (1 the first):
     // before each Start and each move, and while each question is open.

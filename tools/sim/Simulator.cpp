@@ -2,6 +2,8 @@
 
 #include "engine/ZelDoc.h"
 #include "players/master/MasterLevel.h"
+#include "players/master/Review.h"
+#include "players/master/WorkerPool.h"
 #include "resources/StringTable.h"
 
 #include <algorithm>
@@ -71,6 +73,8 @@ CSimulator::CSimulator(const SimOptions& options, std::ostream& log, const CSear
     m_doc->SetStepWatcher(this);
     m_doc->SetSearchLevel(m_searchLevel);
     m_doc->LayoutTable(kTableSize.cx, kTableSize.cy);
+    if (options.review && options.jobs > 1)
+        m_reviewPool = std::make_unique<CWorkerPool>(options.jobs);
     // As at start-up: the first deal is prepared and waits for Start.
     m_app.DealNo = 1;
     m_doc->NewGame();
@@ -164,6 +168,8 @@ void CSimulator::CardMoved(const CCard& card, const CCardPile& from, const CCard
     const CPlayer& mover = m_doc->Seat(m_doc->CurSeat);
     if (&from == &mover.Hand && (&to == &m_doc->Centre || &to == &mover.OwnPile))
         MoveMade(card, to);
+    if (m_options.review)
+        m_seen = SeeGame(*m_doc, kHumanSeat);
 }
 
 void CSimulator::MoveMade(const CCard& card, const CCardPile& dest)
@@ -185,6 +191,7 @@ void CSimulator::DealDealt()
         return;
     const CZelDoc& doc = *m_doc;
     m_movesThisDeal = 0;
+    m_seen.reset();
     if (m_options.check) {
         CheckPiles();
         CheckSeatsThatSitOut();
@@ -222,12 +229,34 @@ void CSimulator::DealEnded(unsigned deal)
     ++m_dealsEnded;
     if (m_options.check)
         CheckDealEnd();
-    if (!m_options.log || m_failed)
+    if (m_failed)
         return;
-    m_pending << "end " << deal;
-    for (const CPlayer& seat : doc.Seats)
-        m_pending << ' ' << SeatValue(seat, seat.DealScore[deal - 1]);
-    m_pending << " next " << doc.CurSeat << '\n';
+    if (m_options.log) {
+        m_pending << "end " << deal;
+        for (const CPlayer& seat : doc.Seats)
+            m_pending << ' ' << SeatValue(seat, seat.DealScore[deal - 1]);
+        m_pending << " next " << doc.CurSeat << '\n';
+    }
+    if (m_options.review && !m_abandoning)
+        WriteReview(deal);
+}
+
+// "review D M played CARD up|down best CARD up|down cost X", a line a move.
+void CSimulator::WriteReview(unsigned deal)
+{
+    if (!m_seen)
+        return;
+    const std::atomic<bool> go{false};
+    const auto review = ReviewDeal(*m_seen, go, {}, m_reviewPool.get());
+    if (!review)
+        return Fail("seat 3's moves could not be reviewed");
+    const auto move = [](const CMove& m) { return std::to_string(m.Card) + (m.ToCentre ? " up" : " down"); };
+    for (const CMoveReview& m : review->Moves) {
+        // Rounded first, so that a cost a hair below zero reads 0.0.
+        const double cost = std::round(m.Cost * 10) / 10 + 0.0;
+        m_pending << "review " << deal << ' ' << m.MoveNo << " played " << move(m.Played) << " best " << move(m.Best)
+                  << " cost " << std::fixed << std::setprecision(1) << cost << std::defaultfloat << '\n';
+    }
 }
 
 int CSimulator::ChooseSuit(int)

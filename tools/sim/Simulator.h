@@ -9,10 +9,12 @@
 #include "engine/MatchSnapshot.h"
 #include "engine/SettingsStore.h"
 #include "engine/StepWatcher.h"
+#include "players/master/VisibleGame.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -21,6 +23,7 @@
 class CZelDoc;
 class CCard;
 class CSearchLevel;
+class CWorkerPool;
 
 // Plays whole matches headless through the game's own document and game
 // step. It hears the game's events, answers its questions and is its clock:
@@ -74,6 +77,8 @@ private:
     void CheckMove(const CCard& card, bool faceUp);
     void CheckAfterMove();
     void CheckDealEnd();
+    // --review: seat 3's moves of the deal just ended.
+    void WriteReview(unsigned deal);
 
     // The game's events.
     void DealDealt() override;
@@ -115,6 +120,11 @@ private:
     bool m_abandoning = false; // the step in progress is one the break cut short
     CMatchSnapshot m_beforeStep;
     std::string m_breakKind;
+
+    // --review: what seat 3 saw as the deal's last card landed, and the
+    // threads the review shares its samples over.
+    std::optional<CVisibleGame> m_seen;
+    std::unique_ptr<CWorkerPool> m_reviewPool;
 
     std::array<unsigned, 4> m_wins{};
     std::array<std::vector<unsigned>, 4> m_totals;

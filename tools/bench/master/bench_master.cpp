@@ -1,14 +1,17 @@
 // The master's decisions, one core: decisions per second over every position
 // of a few whole deals, and how the single decisions spread (median, 99th
 // percentile and slowest, in milliseconds of the thread's processor time).
+// Then the review of a whole deal's moves of one seat, on one core.
 #include "engine/SettingsStore.h"
 #include "engine/ZelDoc.h"
 #include "players/master/Master.h"
+#include "players/master/Review.h"
 #include "tests/support/FakeGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <ctime>
 
 namespace {
@@ -22,26 +25,42 @@ double ThreadMs()
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// A table where the levels play every seat: seats 1 to 3 as 名人, seat 4
+// at the level given; each deal is the first of a match.
+struct CLevelTable {
+    CAppState app;
+    CMemorySettings store;
+    CFakeQuestions questions;
+    CFakeClock clock;
+    std::unique_ptr<CZelDoc> doc;
+
+    CLevelTable(CGameEvents& events, int lastSkill, uint32_t seed)
+    {
+        app.Opt.AnimationSpeed = 0;
+        app.DealNo = 1;
+        for (int i = 1; i <= 4; ++i)
+            store.WriteInt("Players", "Skill" + std::to_string(i), i < 4 ? 2 : lastSkill);
+        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
+        doc->Seat(kHumanSeat).bComputer = 1;
+    }
+    void Deal()
+    {
+        app.DealNo = 1;
+        doc->NewGame();
+        doc->StartDeal();
+    }
+};
+
 // Every position met in the deals, seen by the seat to move, as a master.
 std::vector<CVisibleGame> Positions(int deals)
 {
     std::vector<CVisibleGame> views;
-    CAppState app;
-    CMemorySettings store;
     CGameEvents events; // nothing here listens
-    CFakeQuestions questions;
-    CFakeClock clock;
-    app.Opt.AnimationSpeed = 0;
-    app.DealNo = 1;
-    for (int i = 1; i <= 4; ++i)
-        store.WriteInt("Players", "Skill" + std::to_string(i), 2);
-    CZelDoc doc(app, store, events, questions, clock, 2024);
-    doc.Seat(kHumanSeat).bComputer = 1;
+    CLevelTable table(events, 2, 2024);
+    CZelDoc& doc = *table.doc;
     for (int deal = 0; deal < deals; ++deal) {
-        app.DealNo = 1;
-        doc.NewGame();
-        doc.StartDeal();
-        while (app.bPlaying) {
+        table.Deal();
+        while (table.app.bPlaying) {
             views.push_back(SeeGame(doc, doc.CurSeat));
             views.back().Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
             doc.PlayCard(nullptr, 1);
@@ -69,8 +88,65 @@ void BM_MasterDecision(benchmark::State& state)
     state.counters["max_ms"] = ms.back();
 }
 
+// Seat 3's view at the last move of each deal, as the game keeps it for the
+// review: the levels play every seat, seat 3 as 入門, which errs most.
+class CLastView : public CGameEvents {
+public:
+    const CZelDoc* doc = nullptr;
+    CVisibleGame seen;
+    void CardMoved(const CCard&, const CCardPile&, const CCardPile&) override
+    {
+        if (doc && doc->App().bPlaying)
+            seen = SeeGame(*doc, kHumanSeat);
+    }
+};
+
+std::vector<CVisibleGame> WholeDeals(int deals)
+{
+    std::vector<CVisibleGame> seen;
+    CLastView events;
+    CLevelTable table(events, kBeginnerSkill, 2025);
+    events.doc = table.doc.get();
+    for (int deal = 0; deal < deals; ++deal) {
+        table.Deal();
+        while (table.app.bPlaying)
+            table.doc->PlayCard(nullptr, 1);
+        seen.push_back(events.seen);
+    }
+    return seen;
+}
+
+void BM_DealReview(benchmark::State& state)
+{
+    const std::vector<CVisibleGame> deals = WholeDeals(6);
+    const std::atomic<bool> go{false};
+    std::vector<double> ms;
+    double moves = 0;
+    double errors = 0;
+    double costly = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        const double start = ThreadMs();
+        const auto review = ReviewDeal(deals[next], go);
+        ms.push_back(ThreadMs() - start);
+        for (const CMoveReview& m : review->Moves) {
+            moves += 1;
+            errors += m.Error;
+            costly += m.Cost > 0 ? 1 : 0;
+        }
+        next = (next + 1) % deals.size();
+    }
+    std::sort(ms.begin(), ms.end());
+    state.counters["moves_per_deal"] = moves / static_cast<double>(ms.size());
+    state.counters["median_ms"] = ms[ms.size() / 2];
+    state.counters["max_ms"] = ms.back();
+    state.counters["mean_error_costly"] = costly > 0 ? errors / costly : 0;
+    state.counters["costly_moves"] = costly / moves;
+}
+
 } // namespace
 
+BENCHMARK(BM_DealReview)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 BENCHMARK_MAIN();
