@@ -60,7 +60,10 @@ TEST_F(TableAtScale, TheRoomsLayoutIsPaintedLarger)
     const QImage shown = View()->Picture();
     EXPECT_EQ(shown.devicePixelRatio(), 1.5 * screen);
     EXPECT_EQ(shown.size(), View()->size() * screen);
-    EXPECT_EQ(program->Images().Face(Human().Hand.At(0)->FaceID).size(), QSize(107, 144) * screen);
+    // Drawn at the picture's own scale, not enlarged from the table's.
+    const qreal pictureScale = 1.5 * screen;
+    EXPECT_EQ(program->Images().Face(Human().Hand.At(0)->FaceID).size(),
+              QSize(qRound(CCard::Size.cx * pictureScale), qRound(CCard::Size.cy * pictureScale)));
     EXPECT_EQ(Differences(shown, TableFromState()), 0);
 }
 
