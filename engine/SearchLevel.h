@@ -3,8 +3,8 @@
 #include "engine/GameTable.h"
 #include "engine/Move.h"
 
-// Skill 3, 達人, searches for its move by playing sampled deals out on game
-// documents of its own, so it lives in a library above the engine and is
+// Skill 3, 達人, searches for its move by playing sampled deals out on
+// tables of its own, so it lives in a library above the engine and is
 // reached through this hook. Whoever links that library registers one level
 // for as long as it lives: the program, the simulator, the benchmark, the
 // tests. With none registered, skill 3 plays as 名人.

@@ -46,13 +46,13 @@ int64_t Standing(const CVisibleGame& view, const std::array<int, kSeatCount>& pe
 void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves, int first,
               int last, std::vector<int64_t>& totals)
 {
-    thread_local CPlayoutBoard board;
+    thread_local CPlayoutTable table;
     const uint64_t seed = view.Digest();
     for (int s = first; s < last; ++s) {
         std::mt19937_64 rng(Mix(seed ^ Mix(static_cast<uint64_t>(s))));
         const CSampledDeal deal = sampler.Sample(rng);
         for (size_t m = 0; m < moves.size(); ++m)
-            totals[m] += Standing(view, board.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
+            totals[m] += Standing(view, table.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
     }
 }
 
