@@ -10,13 +10,15 @@ CPlayInference::CPlayInference(const CVisibleGame& view) : m_view(view)
     m_missedBefore = MissedSuitsBefore(view);
     const CMoveHistory& history = view.History;
 
-    // Back as far as the longest read, but only over the moves since this
-    // seat's own last one: rebuilding its hand before that would take its
-    // draws, which a match taken up no longer knows, so the same position
-    // would be read otherwise once the match is taken up.
+    // Back as far as the longest read, but not past a move of this seat's whose
+    // draw it does not remember (a match taken up starts the draws afresh).
     m_first = history.size();
-    while (m_first > 0 && history.size() - m_first < kReadLengths.front() && history[m_first - 1].Seat != view.Me)
+    while (m_first > 0 && history.size() - m_first < kReadLengths.front()) {
+        const CMoveRecord& m = history[m_first - 1];
+        if (m.Seat == view.Me && m.MoveNo <= m_lastDraw && MyDrawAt(m.MoveNo) < 0)
+            break;
         --m_first;
+    }
     for (size_t i = m_first; i < history.size(); ++i)
         m_evidence += ReadsSeat(history[i].Seat) ? 1 : 0;
     m_centreTopBefore.assign(history.size() + 1, -1);
@@ -29,6 +31,27 @@ bool CPlayInference::ReadsSeat(int seat) const
     const auto& s = m_view.Seats[static_cast<size_t>(seat)];
     return seat != m_view.Me && s.Computer && s.Skill <= kExpertSkill;
 }
+
+int CPlayInference::MyDrawAt(unsigned moveNo) const
+{
+    for (const CDraw& d : m_view.MyDraws)
+        if (d.MoveNo == moveNo)
+            return d.Card;
+    return -1;
+}
+
+namespace {
+
+bool Take(std::vector<int>& cards, int card)
+{
+    const auto it = std::find(cards.begin(), cards.end(), card);
+    if (it == cards.end())
+        return false;
+    cards.erase(it);
+    return true;
+}
+
+} // namespace
 
 // Back: each move undone, its draw first. The cards as they lay before the
 // move at `first` of each read length are kept.
@@ -48,11 +71,14 @@ size_t CPlayInference::MovesAgreed(CSampledDeal& deal, CSampleRandom& rng, CPlay
         const CMoveRecord& m = history[i];
         auto& hand = cards.Hands[static_cast<size_t>(m.Seat)];
         if (m.MoveNo <= m_lastDraw) {
-            if (hand.empty())
+            int drawn = -1;
+            if (m.Seat == m_view.Me)
+                drawn = MyDrawAt(m.MoveNo);
+            else if (!hand.empty())
+                drawn = hand[static_cast<size_t>(rng() % hand.size())];
+            if (drawn < 0 || !Take(hand, drawn))
                 return 0;
-            const auto drawn = hand.begin() + static_cast<std::ptrdiff_t>(rng() % hand.size());
-            cards.Deck.push_back(*drawn);
-            hand.erase(drawn);
+            cards.Deck.push_back(drawn);
         }
         if (m.FaceUp) {
             hand.push_back(m.Card);

@@ -17,7 +17,7 @@ class CPlayInference {
 public:
     explicit CPlayInference(const CVisibleGame& view);
 
-    // Rebuilds the sampled deal as it stood before the moves read, guessing
+    // Rebuilds the sampled deal as it stood before the moves read, drawing
     // which card each other seat drew at random, and plays those moves on
     // again: the computer seats of the first three levels by their level,
     // the others as they were seen. Gives the most of the last moves, of
@@ -32,6 +32,7 @@ private:
     bool ReadsSeat(int seat) const;
     size_t FirstRead(size_t r) const;
     bool Replay(size_t first, CSampledDeal& cards, const std::vector<int>& putDown, CPlayoutTable& table) const;
+    int MyDrawAt(unsigned moveNo) const;
 
     const CVisibleGame& m_view;
     unsigned m_lastDraw = 0;
@@ -42,7 +43,7 @@ private:
     std::vector<std::array<int, kSeatCount>> m_missedBefore;
 };
 
-// How many moves back the inference reads, longest first, at most back to
-// the seat's own last move: all of them were what each level would have
-// played, but the further back, the fewer sampled deals agree.
-constexpr std::array<size_t, 2> kReadLengths{3, 2};
+// How many moves back the inference reads, longest first: all of them were
+// what each level would have played, but the further back, the fewer
+// sampled deals agree.
+constexpr std::array<size_t, 2> kReadLengths{4, 2};

@@ -146,8 +146,8 @@ TEST_F(MasterGame, APlayoutEndsAsTheGameStepsEnd)
 // Once the deck is empty no draw is guessed, and the true deal is always
 // one the levels' last moves agree with: a replay that set the table up
 // wrongly (a missed suit, the centre, a hand) would turn the truth away.
-// Before, the rebuilding guesses each draw, but the truth still agrees
-// clearly more often than random deals do.
+// Before, the rebuilding guesses each draw, but the truth still agrees far
+// more often than random deals do.
 TEST_F(MasterGame, TheLastMovesAgreeWithTheTrueDeal)
 {
     master.reset();
@@ -167,11 +167,7 @@ TEST_F(MasterGame, TheLastMovesAgreeWithTheTrueDeal)
                 continue;
             const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * (3 + leftActive));
             const CMoveHistory& history = view.History;
-            // The moves since the mover's own last one, as far as the inference reads.
-            size_t read = 0;
-            while (read < std::min(kReadLengths.front(), history.size()) &&
-                   history[history.size() - 1 - read].Seat != doc->CurSeat)
-                ++read;
+            const size_t read = std::min(kReadLengths.front(), history.size());
             const bool noDraws = history[history.size() - read].MoveNo > lastDraw;
             CSampledDeal truth;
             for (int i = 0; i < kSeatCount; ++i) {
@@ -200,7 +196,7 @@ TEST_F(MasterGame, TheLastMovesAgreeWithTheTrueDeal)
     }
     ASSERT_GT(exact, 200);
     ASSERT_GT(tries, 500);
-    EXPECT_LT(sampleAgrees * 3, truthAgrees * 2) << "random deals agree " << sampleAgrees << " of " << tries
+    EXPECT_LT(sampleAgrees * 2, truthAgrees) << "random deals agree " << sampleAgrees << " of " << tries
                                              << " times, the truth " << truthAgrees;
 }
 
