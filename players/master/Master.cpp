@@ -2,7 +2,6 @@
 
 #include "cards/Card.h"
 #include "engine/FaceUpRule.h"
-#include "players/master/Inference.h"
 #include "players/master/WorkerPool.h"
 
 #include <algorithm>
@@ -15,6 +14,16 @@ namespace {
 CFaceUpRule RuleOf(const CVisibleGame& view)
 {
     return {view.Centre.empty() ? 0 : RankOf(view.Centre.back()), view.CurSuit, view.TrumpJ != 0};
+}
+
+// splitmix64: spreads one decision's seed over its samples, so each sample
+// draws the same cards on whichever thread it runs.
+uint64_t Mix(uint64_t x)
+{
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
 }
 
 // The mover's penalty against the others' mean, times the number of others
@@ -33,43 +42,18 @@ int64_t Standing(const CVisibleGame& view, const std::array<int, kSeatCount>& pe
     return static_cast<int64_t>(penalty[static_cast<size_t>(view.Me)]) * others - sum;
 }
 
-// Sums each move's standing over the deals first to last-1.
-void Evaluate(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
-              const std::vector<CSampledDeal>& deals, const std::vector<CMove>& moves, int first, int last,
-              std::vector<int64_t>& totals)
+// Sums each move's standing over the samples first to last-1.
+void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves, int first,
+              int last, std::vector<int64_t>& totals)
 {
     thread_local CPlayoutTable table;
-    for (int s = first; s < last; ++s)
-        for (size_t m = 0; m < moves.size(); ++m)
-            totals[m] += Standing(view, table.PlayOut(view, missed, deals[static_cast<size_t>(s)], moves[m]));
-}
-
-// The deals to play out: sampled from the view, each seeded by its number
-// alone, those that agree with the most of the levels' last moves first.
-std::vector<CSampledDeal> SampleDeals(const CVisibleGame& view, const CDealSampler& sampler)
-{
-    thread_local CPlayoutTable table;
-    const CPlayInference inference(view);
     const uint64_t seed = view.Digest();
-    std::array<std::vector<CSampledDeal>, kReadLengths.size() + 1> byRead; // the longest read first
-    const int tries = inference.Evidence() > 0 ? kMasterTries : kMasterSamples;
-    for (int t = 0; t < tries && static_cast<int>(byRead.front().size()) < kMasterSamples; ++t) {
-        // Each try's own seed: the same deals whatever else changes.
-        CSampleRandom rng(seed ^ CSampleRandom(static_cast<uint64_t>(t))());
-        CSampledDeal deal = sampler.Sample(rng);
-        const size_t agreed = inference.MovesAgreed(deal, rng, table);
-        size_t r = 0;
-        while (r < kReadLengths.size() && agreed < std::min(kReadLengths[r], view.History.size()))
-            ++r;
-        if (byRead[r].size() < static_cast<size_t>(kMasterSamples))
-            byRead[r].push_back(std::move(deal));
+    for (int s = first; s < last; ++s) {
+        std::mt19937_64 rng(Mix(seed ^ Mix(static_cast<uint64_t>(s))));
+        const CSampledDeal deal = sampler.Sample(rng);
+        for (size_t m = 0; m < moves.size(); ++m)
+            totals[m] += Standing(view, table.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
     }
-    std::vector<CSampledDeal> deals;
-    for (auto& read : byRead)
-        for (auto& deal : read)
-            if (static_cast<int>(deals.size()) < kMasterSamples)
-                deals.push_back(std::move(deal));
-    return deals;
 }
 
 } // namespace
@@ -110,21 +94,19 @@ CMove ChooseMasterMove(const CVisibleGame& view, CWorkerPool* pool)
     if (moves.size() == 1)
         return moves.front();
     const CDealSampler sampler(view);
-    const std::vector<CSampledDeal> deals = SampleDeals(view, sampler);
-    const int samples = static_cast<int>(deals.size());
-    // Deals go out in small chunks so that threads slowed by other work on
-    // the machine do not hold the others up.
+    // Samples go out in small chunks so that threads slowed by other work
+    // on the machine do not hold the others up.
     constexpr int kChunk = 8;
-    const int chunks = (samples + kChunk - 1) / kChunk;
-    std::vector<std::vector<int64_t>> totals(static_cast<size_t>(chunks), std::vector<int64_t>(moves.size(), 0));
+    constexpr int kChunks = (kMasterSamples + kChunk - 1) / kChunk;
+    std::vector<std::vector<int64_t>> totals(kChunks, std::vector<int64_t>(moves.size(), 0));
     const std::function<void(int)> chunk = [&](int c) {
-        Evaluate(view, sampler.MissedSuits(), deals, moves, c * kChunk, std::min(samples, (c + 1) * kChunk),
+        Evaluate(view, sampler, moves, c * kChunk, std::min(kMasterSamples, (c + 1) * kChunk),
                  totals[static_cast<size_t>(c)]);
     };
     if (pool)
-        pool->Run(chunks, chunk);
+        pool->Run(kChunks, chunk);
     else
-        for (int c = 0; c < chunks; ++c)
+        for (int c = 0; c < kChunks; ++c)
             chunk(c);
     // Whole numbers add up alike in any order; on equal standing the move
     // tried first (face up before face down, hand order, lower suit) wins.

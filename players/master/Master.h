@@ -24,5 +24,3 @@ std::vector<CMove> MasterCandidates(const CVisibleGame& view);
 // fifth against three 名人, 64 a third, 128 over two fifths); 128 keeps the
 // slowest decision well inside the window's 30 ms.
 constexpr int kMasterSamples = 128;
-// Deals tried for them: the last moves rule most out.
-constexpr int kMasterTries = 16 * kMasterSamples;

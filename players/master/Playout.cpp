@@ -29,7 +29,12 @@ void CPlayoutTable::Put(CCardPile& pile, const std::vector<int>& numbers)
         pile.AddCard(std::move(m_loose[static_cast<size_t>(n)]));
 }
 
-void CPlayoutTable::GatherAll()
+// Every card is taken off its pile and put where the sample says. The
+// levels read no own pile and only the centre's top card, so the centre
+// gets its top card alone and the own piles start empty, their ranks
+// counted aside.
+void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
+                           const CSampledDeal& deal)
 {
     CGameTable& t = m_table;
     Gather(t.Deck);
@@ -38,64 +43,27 @@ void CPlayoutTable::GatherAll()
         Gather(seat.Hand);
         Gather(seat.OwnPile);
     }
-}
-
-// The levels read no own pile, so the own piles start empty, their ranks
-// counted aside. The master's own seat, and any other master, play on as
-// 名人.
-void CPlayoutTable::Seat(const CVisibleGame& view, int index, const std::vector<int>& hand,
-                         const std::vector<int>& pile, bool sort)
-{
-    CPlayer& seat = m_table.Seat(index);
-    const auto& s = view.Seats[static_cast<size_t>(index)];
-    Put(seat.Hand, hand);
-    if (sort)
-        seat.Hand.SortCards();
-    int laidDown = 0;
-    for (int n : pile)
-        laidDown += RankOf(n);
-    m_laidDown[static_cast<size_t>(index)] = laidDown;
-    seat.bActive = s.Active;
-    seat.Skill = index == view.Me ? kExpertSkill : std::min(s.Skill, kExpertSkill);
-}
-
-// Every card is taken off its pile and put where the sample says; the
-// levels read only the centre's top card, so it is the centre's one card.
-void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
-                           const CSampledDeal& deal)
-{
-    CGameTable& t = m_table;
-    GatherAll();
     if (!view.Centre.empty())
         t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(view.Centre.back())]));
     for (int i = 0; i < kSeatCount; ++i) {
+        CPlayer& seat = t.Seat(i);
+        const auto& s = view.Seats[static_cast<size_t>(i)];
         const bool me = i == view.Me;
-        Seat(view, i, me ? view.Hand : deal.Hands[static_cast<size_t>(i)],
-             me ? view.OwnPile : deal.Piles[static_cast<size_t>(i)], !me);
+        Put(seat.Hand, me ? view.Hand : deal.Hands[static_cast<size_t>(i)]);
+        int laidDown = 0;
+        for (int n : me ? view.OwnPile : deal.Piles[static_cast<size_t>(i)])
+            laidDown += RankOf(n);
+        m_laidDown[static_cast<size_t>(i)] = laidDown;
+        if (!me)
+            seat.Hand.SortCards();
+        seat.bActive = s.Active;
+        // The master's own seat, and any other master, play on as 名人.
+        seat.Skill = me ? kExpertSkill : std::min(s.Skill, kExpertSkill);
     }
     Put(t.Deck, deal.Deck);
     t.CurSeat = view.Me;
     t.MoveNo = view.MoveNo;
     t.CurSuit = view.CurSuit;
-    t.MissedSuit = missed;
-    m_app.Opt.TrumpJ = view.TrumpJ;
-}
-
-// Computer hands are always sorted; the view's own hand keeps its order
-// only while it is the hand the view shows.
-void CPlayoutTable::LayOut(const CVisibleGame& view, const CSampledDeal& cards, int mover, unsigned moveNo,
-                           int centreTop, int curSuit, const std::array<int, kSeatCount>& missed)
-{
-    CGameTable& t = m_table;
-    GatherAll();
-    if (centreTop >= 0)
-        t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(centreTop)]));
-    for (int i = 0; i < kSeatCount; ++i)
-        Seat(view, i, cards.Hands[static_cast<size_t>(i)], cards.Piles[static_cast<size_t>(i)], true);
-    Put(t.Deck, cards.Deck);
-    t.CurSeat = mover;
-    t.MoveNo = moveNo;
-    t.CurSuit = curSuit;
     t.MissedSuit = missed;
     m_app.Opt.TrumpJ = view.TrumpJ;
 }

@@ -27,20 +27,12 @@ public:
     // alone, the own piles only what is put down from then on), and one
     // move on it, for whoever replays moves of their own.
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);
-    // Every seat's cards from `cards`, before the move of `mover`, with the
-    // centre's top card (-1: none) and the rest as the view has them.
-    void LayOut(const CVisibleGame& view, const CSampledDeal& cards, int mover, unsigned moveNo, int centreTop,
-                int curSuit, const std::array<int, kSeatCount>& missed);
     void Play(const CMove& move);
     const CGameTable& Table() const { return m_table; }
-    CGameTable& Table() { return m_table; }
 
 private:
-    void GatherAll();
     void Gather(CCardPile& pile);
     void Put(CCardPile& pile, const std::vector<int>& numbers);
-    void Seat(const CVisibleGame& view, int seat, const std::vector<int>& hand, const std::vector<int>& pile,
-              bool sort);
 
     CAppState m_app;
     CGameTable m_table{m_app};

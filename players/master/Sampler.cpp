@@ -43,8 +43,11 @@ CDealSampler::CDealSampler(const CVisibleGame& view)
 
 void CDealSampler::ReadHistory(const CVisibleGame& view)
 {
-    const unsigned lastDraw = LastDraw(view);
-    m_missed = MissedSuitsBefore(view).back();
+    int active = 0;
+    for (const auto& s : view.Seats)
+        active += s.Active ? 1 : 0;
+    // Every move draws a card while the deck that was left after dealing lasts.
+    const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * active);
 
     struct PutDown {
         uint64_t Playable = 0;
@@ -57,10 +60,14 @@ void CDealSampler::ReadHistory(const CVisibleGame& view)
     for (size_t i = 0; i < history.size(); ++i) {
         const CMoveRecord& m = history[i];
         const auto seat = static_cast<size_t>(m.Seat);
+        const int suitAfter = i + 1 < history.size() ? history[i + 1].SuitBefore : view.CurSuit;
         if (m.FaceUp) {
             topRank = RankOf(m.Card);
+            if (view.Seats[seat].Computer && m_missed[seat] == suitAfter)
+                m_missed[seat] = -1;
             continue;
         }
+        m_missed[seat] = m.SuitBefore;
         if (m.Seat == view.Me)
             continue;
         uint64_t playable = 0;
@@ -97,7 +104,7 @@ void CDealSampler::ReadHistory(const CVisibleGame& view)
     });
 }
 
-CSampledDeal CDealSampler::Sample(CSampleRandom& rng) const
+CSampledDeal CDealSampler::Sample(std::mt19937_64& rng) const
 {
     std::vector<int> pool = m_unseen;
     for (size_t i = pool.size(); i > 1; --i)

@@ -4,27 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <random>
 #include <vector>
-
-// splitmix64 as a random generator: one is seeded for every deal tried,
-// and it costs next to nothing to seed, unlike the standard engines.
-class CSampleRandom {
-public:
-    using result_type = uint64_t;
-    explicit CSampleRandom(uint64_t seed) : m_state(seed) {}
-    static constexpr result_type min() { return 0; }
-    static constexpr result_type max() { return ~result_type{0}; }
-    result_type operator()()
-    {
-        uint64_t x = m_state += 0x9E3779B97F4A7C15ull;
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-        return x ^ (x >> 31);
-    }
-
-private:
-    uint64_t m_state;
-};
 
 // One way the unseen cards could lie: the other seats' hands and face-down
 // piles and the deck (bottom first, so its last card is the next draw).
@@ -43,7 +24,7 @@ class CDealSampler {
 public:
     explicit CDealSampler(const CVisibleGame& view);
 
-    CSampledDeal Sample(CSampleRandom& rng) const;
+    CSampledDeal Sample(std::mt19937_64& rng) const;
     // The cards that no seat has shown, in number order.
     const std::vector<int>& Unseen() const { return m_unseen; }
     // Each seat's missed suit as the table saw it set and cleared.

@@ -2,7 +2,9 @@
 
 #include "engine/GameTable.h"
 
-std::vector<int> CardNumbers(const CCardPile& pile)
+namespace {
+
+std::vector<int> Numbers(const CCardPile& pile)
 {
     std::vector<int> numbers;
     numbers.reserve(static_cast<size_t>(pile.GetCount()));
@@ -10,37 +12,6 @@ std::vector<int> CardNumbers(const CCardPile& pile)
         numbers.push_back(c->Number);
     return numbers;
 }
-
-unsigned LastDraw(const CVisibleGame& view)
-{
-    int active = 0;
-    for (const auto& s : view.Seats)
-        active += s.Active ? 1 : 0;
-    return static_cast<unsigned>(kCardCount - kHandSize * active);
-}
-
-// A seat's missed suit is set when it puts a card down and cleared when a
-// computer seat names that suit itself.
-std::vector<std::array<int, kSeatCount>> MissedSuitsBefore(const CVisibleGame& view)
-{
-    const CMoveHistory& history = view.History;
-    std::vector<std::array<int, kSeatCount>> before(history.size() + 1);
-    std::array<int, kSeatCount> missed{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
-    for (size_t i = 0; i < history.size(); ++i) {
-        before[i] = missed;
-        const CMoveRecord& m = history[i];
-        const auto seat = static_cast<size_t>(m.Seat);
-        const int suitAfter = i + 1 < history.size() ? history[i + 1].SuitBefore : view.CurSuit;
-        if (!m.FaceUp)
-            missed[seat] = m.SuitBefore;
-        else if (view.Seats[seat].Computer && missed[seat] == suitAfter)
-            missed[seat] = SUIT_NONE;
-    }
-    before[history.size()] = missed;
-    return before;
-}
-
-namespace {
 
 // FNV-1a over 64-bit words: stable across platforms and builds.
 class CDigest {
@@ -78,9 +49,9 @@ CVisibleGame SeeGame(const CGameTable& table, int me)
     view.MissedSuitOfMe = table.MissedSuit[static_cast<size_t>(me)];
     view.TrumpJ = table.JackRule();
     view.DeckCount = table.Deck.GetCount();
-    view.Hand = CardNumbers(table.Seat(me).Hand);
-    view.OwnPile = CardNumbers(table.Seat(me).OwnPile);
-    view.Centre = CardNumbers(table.Centre);
+    view.Hand = Numbers(table.Seat(me).Hand);
+    view.OwnPile = Numbers(table.Seat(me).OwnPile);
+    view.Centre = Numbers(table.Centre);
     view.History = table.History;
     view.MyDraws = table.Seat(me).Draws;
     for (int i = 0; i < kSeatCount; ++i) {

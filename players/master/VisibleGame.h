@@ -51,12 +51,3 @@ struct CVisibleGame {
 
 // The view of the seat at index `me`.
 CVisibleGame SeeGame(const CGameTable& table, int me);
-
-// The card numbers of a pile, bottom first.
-std::vector<int> CardNumbers(const CCardPile& pile);
-// The number of the deal's last move that draws a card: every move draws
-// while the deck that was left after dealing lasts.
-unsigned LastDraw(const CVisibleGame& view);
-// Each seat's missed suit as the table saw it set and cleared, before each
-// move of the history and, last, after them all.
-std::vector<std::array<int, kSeatCount>> MissedSuitsBefore(const CVisibleGame& view);

@@ -2,7 +2,6 @@
 // legally, and play the same whatever the number of threads.
 
 #include "players/master/Master.h"
-#include "players/master/Inference.h"
 #include "players/master/MasterLevel.h"
 #include "players/master/Playout.h"
 #include "players/master/VisibleGame.h"
@@ -102,6 +101,14 @@ protected:
     }
 };
 
+std::vector<int> Numbers(const CCardPile& pile)
+{
+    std::vector<int> numbers;
+    for (const auto& c : pile)
+        numbers.push_back(c->Number);
+    return numbers;
+}
+
 // The playout's move does to the table what the game step does to a
 // computer seat's: deals of the first three levels, played on from
 // positions of every stage with the true hidden cards, end alike on the
@@ -119,10 +126,10 @@ TEST_F(MasterGame, APlayoutEndsAsTheGameStepsEnd)
             const CVisibleGame view = SeeGame(*doc, doc->CurSeat);
             CSampledDeal truth;
             for (int i = 0; i < kSeatCount; ++i) {
-                truth.Hands[static_cast<size_t>(i)] = CardNumbers(doc->Seat(i).Hand);
-                truth.Piles[static_cast<size_t>(i)] = CardNumbers(doc->Seat(i).OwnPile);
+                truth.Hands[static_cast<size_t>(i)] = Numbers(doc->Seat(i).Hand);
+                truth.Piles[static_cast<size_t>(i)] = Numbers(doc->Seat(i).OwnPile);
             }
-            truth.Deck = CardNumbers(doc->Deck);
+            truth.Deck = Numbers(doc->Deck);
             const std::array<int, kSeatCount> penalty = table.PlayOut(view, doc->MissedSuit, truth, doc->ChooseMove());
 
             while (doc->MoveNo < kLastMove)
@@ -134,70 +141,13 @@ TEST_F(MasterGame, APlayoutEndsAsTheGameStepsEnd)
             EXPECT_EQ(end.MissedSuit, doc->MissedSuit) << where;
             const CMove last = doc->ChooseMove();
             for (int i = 0; i < kSeatCount; ++i) {
-                EXPECT_EQ(CardNumbers(end.Seat(i).Hand), CardNumbers(doc->Seat(i).Hand)) << where << ", seat " << i;
+                EXPECT_EQ(Numbers(end.Seat(i).Hand), Numbers(doc->Seat(i).Hand)) << where << ", seat " << i;
                 int expected = doc->Seat(i).OwnPile.SumRanks(SUIT_NONE, 0);
                 expected += i == doc->CurSeat && !last.ToCentre ? RankOf(last.Card) : 0;
                 EXPECT_EQ(penalty[static_cast<size_t>(i)], doc->Seat(i).bActive ? expected : 0) << where << ", seat " << i;
             }
         }
     }
-}
-
-// Once the deck is empty no draw is guessed, and the true deal is always
-// one the levels' last moves agree with: a replay that set the table up
-// wrongly (a missed suit, the centre, a hand) would turn the truth away.
-// Before, the rebuilding guesses each draw, but the truth still agrees far
-// more often than random deals do.
-TEST_F(MasterGame, TheLastMovesAgreeWithTheTrueDeal)
-{
-    master.reset();
-    CPlayoutTable table;
-    int exact = 0;
-    int truthAgrees = 0;
-    int sampleAgrees = 0;
-    int tries = 0;
-    for (uint32_t seed = 61; seed <= 72; ++seed) {
-        for (int moves : {6, 17, 30, 44, 47, 50}) {
-            const int leftActive = seed % 3 ? 1 : 0;
-            Deal(seed, static_cast<int>(seed % 2), {2, 1, 2, 0}, leftActive);
-            Advance(moves);
-            const CVisibleGame view = SeeGame(*doc, doc->CurSeat);
-            const CPlayInference inference(view);
-            if (inference.Evidence() == 0)
-                continue;
-            const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * (3 + leftActive));
-            const CMoveHistory& history = view.History;
-            const size_t read = std::min(kReadLengths.front(), history.size());
-            const bool noDraws = history[history.size() - read].MoveNo > lastDraw;
-            CSampledDeal truth;
-            for (int i = 0; i < kSeatCount; ++i) {
-                truth.Hands[static_cast<size_t>(i)] = CardNumbers(doc->Seat(i).Hand);
-                truth.Piles[static_cast<size_t>(i)] = CardNumbers(doc->Seat(i).OwnPile);
-            }
-            truth.Deck = CardNumbers(doc->Deck);
-            const CDealSampler sampler(view);
-            for (uint64_t r = 1; r <= 32; ++r) {
-                CSampleRandom rng(r);
-                CSampledDeal deal = truth;
-                const bool agrees = inference.MovesAgreed(deal, rng, table) == read;
-                if (noDraws) {
-                    EXPECT_TRUE(agrees) << "seed " << seed << " after " << moves << " moves";
-                    EXPECT_EQ(deal.Hands, truth.Hands) << "seed " << seed << " after " << moves << " moves";
-                    EXPECT_EQ(deal.Piles, truth.Piles) << "seed " << seed << " after " << moves << " moves";
-                    exact += 1;
-                    continue;
-                }
-                truthAgrees += agrees ? 1 : 0;
-                CSampledDeal sample = sampler.Sample(rng);
-                sampleAgrees += inference.MovesAgreed(sample, rng, table) == read ? 1 : 0;
-                tries += 1;
-            }
-        }
-    }
-    ASSERT_GT(exact, 200);
-    ASSERT_GT(tries, 500);
-    EXPECT_LT(sampleAgrees * 2, truthAgrees) << "random deals agree " << sampleAgrees << " of " << tries
-                                             << " times, the truth " << truthAgrees;
 }
 
 TEST_F(MasterGame, HiddenCardsDoNotChangeTheChoice)

@@ -84,7 +84,7 @@ void BM_Playout(benchmark::State& state)
         CMove First;
     };
     std::vector<Trial> trials;
-    CSampleRandom rng(7);
+    std::mt19937_64 rng(7);
     for (const CVisibleGame& view : views) {
         if (view.Hand.empty())
             continue;
