@@ -3,8 +3,8 @@
 #include "engine/GameTable.h"
 #include "engine/Move.h"
 
-// Skill 3, 達人, searches for its move by playing sampled deals out on game
-// documents of its own, so it lives in a library above the engine and is
+// Skill 3, 達人, searches for its move by playing sampled deals out on tables
+// of its own, so it lives in a library above the engine and is
 // reached through this interface. Whoever links that library hands one to
 // its document (CZelDoc::SetSearchLevel): the program, the simulator, the
 // tests. A document without one plays skill 3 as 名人.

@@ -55,11 +55,11 @@ void Evaluate(const CVisibleGame& view, const CDealSampler& sampler, const std::
 void AddStandingsOnSample(const CVisibleGame& view, const CDealSampler& sampler, const std::vector<CMove>& moves,
                           int sample, std::vector<int64_t>& totals)
 {
-    thread_local CPlayoutBoard board;
+    thread_local CPlayoutTable table;
     std::mt19937_64 rng(Mix(view.Digest() ^ Mix(static_cast<uint64_t>(sample))));
     const CSampledDeal deal = sampler.Sample(rng);
     for (size_t m = 0; m < moves.size(); ++m)
-        totals[m] += Standing(view, board.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
+        totals[m] += Standing(view, table.PlayOut(view, sampler.MissedSuits(), deal, moves[m]));
 }
 
 std::vector<CMove> MasterCandidates(const CVisibleGame& view)

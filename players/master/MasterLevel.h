@@ -10,7 +10,7 @@
 // caller's alone). It owns those threads, so they stop when it goes, while
 // everything they use still lives. The program, the simulator and the tests
 // each make theirs and hand it to their documents; the master's own playout
-// boards get none, as their seats never play at skill 3.
+// tables get none, as their seats never play at skill 3.
 class CMasterLevel final : public CSearchLevel {
 public:
     explicit CMasterLevel(int threads = 1);

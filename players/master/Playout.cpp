@@ -1,109 +1,126 @@
 #include "players/master/Playout.h"
 
-#include "engine/ZelDoc.h"
+#include "players/MoveChooser.h"
 
-CPlayoutBoard::CPlayoutBoard()
+CPlayoutTable::CPlayoutTable()
 {
-    m_app.Opt.AnimationSpeed = 0;
     m_app.Opt.bSort = 1;
     m_app.DealNo = 1;
-    CGameEvents& events = *this;
-    CGameQuestions& questions = *this;
-    CClock& clock = *this;
-    m_doc = std::make_unique<CZelDoc>(m_app, m_store, events, questions, clock, 0);
-    // Room enough that a face-down column never needs laying out again.
-    for (CPlayer& seat : m_doc->Seats)
-        seat.SetArea({0, 0, 1 << 20, 1 << 20});
+    m_app.bPlaying = 1;
+    for (int n = 0; n < kCardCount; ++n)
+        m_table.Deck.AddCard(std::make_unique<CCard>(n, 0));
+    for (int i = 0; i < kSeatCount; ++i) {
+        m_table.Seat(i).SeatNo = i + 1;
+        m_table.Seat(i).bComputer = 1;
+    }
 }
 
-CPlayoutBoard::~CPlayoutBoard() = default;
+void CPlayoutTable::Gather(CCardPile& pile)
+{
+    while (!pile.IsEmpty()) {
+        std::unique_ptr<CCard> card = pile.TakeTop();
+        m_loose[static_cast<size_t>(card->Number)] = std::move(card);
+    }
+}
 
-// Every card is taken off its pile and put where the sample says; only pile
-// ends are touched, so no pile is laid out again card by card.
-void CPlayoutBoard::LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
+void CPlayoutTable::Put(CCardPile& pile, const std::vector<int>& numbers)
+{
+    for (int n : numbers)
+        pile.AddCard(std::move(m_loose[static_cast<size_t>(n)]));
+}
+
+// Every card is taken off its pile and put where the sample says. The
+// levels read no own pile and only the centre's top card, so the centre
+// gets its top card alone and the own piles start empty, their ranks
+// counted aside.
+void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
                            const CSampledDeal& deal)
 {
-    CZelDoc& doc = *m_doc;
-    std::array<std::unique_ptr<CCard>, kCardCount> loose;
-    auto gather = [&loose](CCardPile& pile) {
-        while (!pile.IsEmpty()) {
-            std::unique_ptr<CCard> card = pile.TakeTop();
-            loose[static_cast<size_t>(card->Number)] = std::move(card);
-        }
-    };
-    auto put = [&loose](CCardPile& pile, const std::vector<int>& numbers, int faceUp) {
-        for (int n : numbers) {
-            std::unique_ptr<CCard>& card = loose[static_cast<size_t>(n)];
-            card->bFaceUp = faceUp;
-            pile.AddCard(std::move(card));
-        }
-    };
-    gather(doc.Deck);
-    gather(doc.Centre);
-    for (CPlayer& seat : doc.Seats) {
-        gather(seat.Hand);
-        gather(seat.OwnPile);
+    CGameTable& t = m_table;
+    Gather(t.Deck);
+    Gather(t.Centre);
+    for (CPlayer& seat : t.Seats) {
+        Gather(seat.Hand);
+        Gather(seat.OwnPile);
     }
-    put(doc.Centre, view.Centre, 1);
+    if (!view.Centre.empty())
+        t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(view.Centre.back())]));
     for (int i = 0; i < kSeatCount; ++i) {
-        CPlayer& seat = doc.Seat(i);
+        CPlayer& seat = t.Seat(i);
         const auto& s = view.Seats[static_cast<size_t>(i)];
         const bool me = i == view.Me;
-        put(seat.Hand, me ? view.Hand : deal.Hands[static_cast<size_t>(i)], 0);
-        put(seat.OwnPile, me ? view.OwnPile : deal.Piles[static_cast<size_t>(i)], 0);
+        Put(seat.Hand, me ? view.Hand : deal.Hands[static_cast<size_t>(i)]);
+        int laidDown = 0;
+        for (int n : me ? view.OwnPile : deal.Piles[static_cast<size_t>(i)])
+            laidDown += RankOf(n);
+        m_laidDown[static_cast<size_t>(i)] = laidDown;
         if (!me)
             seat.Hand.SortCards();
-        seat.Draws.clear(); // the playout's own draws only; the capacity stays
         seat.bActive = s.Active;
-        seat.bComputer = 1;
         // The master's own seat, and any other master, play on as 名人.
         seat.Skill = me ? kExpertSkill : std::min(s.Skill, kExpertSkill);
     }
-    put(doc.Deck, deal.Deck, 0);
-    doc.CurSeat = view.Me;
-    doc.MoveNo = view.MoveNo;
-    doc.CurSuit = view.CurSuit;
-    doc.MissedSuit = missed;
-    doc.History.clear();
+    Put(t.Deck, deal.Deck);
+    t.CurSeat = view.Me;
+    t.MoveNo = view.MoveNo;
+    t.CurSuit = view.CurSuit;
+    t.MissedSuit = missed;
     m_app.Opt.TrumpJ = view.TrumpJ;
-    m_app.bPlaying = 1;
 }
 
-std::array<int, kSeatCount> CPlayoutBoard::PlayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
+// The game step for a computer seat: the card goes face up naming its suit
+// (a missed suit named is cleared) or face down (the suit in play becomes
+// the seat's missed suit), the seat draws and sorts, and the turn passes.
+void CPlayoutTable::Play(const CMove& move)
+{
+    CGameTable& t = m_table;
+    CPlayer& seat = t.Seat(t.CurSeat);
+    std::unique_ptr<CCard> card = seat.Hand.RemoveCard(seat.Hand.FindCard(move.Card));
+    int& missed = t.MissedSuit[static_cast<size_t>(t.CurSeat)];
+    if (move.ToCentre) {
+        t.CurSuit = move.NamedSuit;
+        if (missed == move.NamedSuit)
+            missed = SUIT_NONE;
+        t.Centre.AddCard(std::move(card));
+    } else {
+        seat.OwnPile.AddCard(std::move(card));
+        missed = t.CurSuit;
+    }
+    if (!t.Deck.IsEmpty()) {
+        seat.Hand.AddCard(t.Deck.TakeTop());
+        seat.Hand.SortCards();
+    }
+    t.MoveNo += 1;
+    t.CurSeat = t.NextSeat(t.CurSeat, 1);
+}
+
+std::array<int, kSeatCount> CPlayoutTable::PlayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
                                                    const CSampledDeal& deal, const CMove& first)
 {
     LayOut(view, missed, deal);
-    CZelDoc& doc = *m_doc;
+    CGameTable& t = m_table;
     std::array<int, kSeatCount> lastCard{};
-    // The deal's last move is counted here: played on the board, it would
-    // end the deal and start the next.
-    auto lastMove = [&](const CCard& card, int toCentre) {
-        if (!toCentre)
-            lastCard[static_cast<size_t>(doc.CurSeat)] = card.Rank();
+    // The deal's last move is only counted: nothing follows it.
+    auto lastMove = [&](const CMove& move) {
+        if (!move.ToCentre)
+            lastCard[static_cast<size_t>(t.CurSeat)] = RankOf(move.Card);
     };
-    CCard* card = doc.Seat(view.Me).Hand.FindCard(first.Card);
-    if (card && doc.MoveNo >= kLastMove) {
-        lastMove(*card, first.ToCentre);
-    } else if (card) {
-        // The suit the move names is the answer to the suit chooser.
-        m_namedSuit = first.NamedSuit;
-        doc.PlayMove(card, first.ToCentre);
-        while (doc.MoveNo < kLastMove) {
-            const unsigned before = doc.MoveNo;
-            doc.PlayComputerMove();
-            if (doc.MoveNo == before)
+    if (t.MoverCard(first)) {
+        CMove move = first;
+        while (t.MoveNo < kLastMove) {
+            Play(move);
+            move = CMoveChooser(t).ChooseMove();
+            if (move.IsNone())
                 break;
         }
-        if (doc.MoveNo == kLastMove) {
-            const CMove move = doc.ChooseMove();
-            if (const CCard* last = doc.MoverCard(move))
-                lastMove(*last, move.ToCentre);
-        }
+        if (t.MoveNo == kLastMove && !move.IsNone())
+            lastMove(move);
     }
     std::array<int, kSeatCount> penalty{};
     for (int i = 0; i < kSeatCount; ++i)
-        if (doc.Seat(i).bActive)
-            penalty[static_cast<size_t>(i)] =
-                doc.Seat(i).OwnPile.SumRanks(SUIT_NONE, kNoRank) + lastCard[static_cast<size_t>(i)];
+        if (t.Seat(i).bActive)
+            penalty[static_cast<size_t>(i)] = m_laidDown[static_cast<size_t>(i)] +
+                                              t.Seat(i).OwnPile.SumRanks(SUIT_NONE, kNoRank) +
+                                              lastCard[static_cast<size_t>(i)];
     return penalty;
 }

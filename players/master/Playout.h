@@ -1,46 +1,43 @@
 #pragma once
 
 #include "engine/AppState.h"
-#include "engine/Clock.h"
-#include "engine/GameEvents.h"
-#include "engine/GameQuestions.h"
+#include "engine/GameTable.h"
 #include "engine/Move.h"
-#include "engine/SettingsStore.h"
 #include "players/master/Sampler.h"
 #include "players/master/VisibleGame.h"
 
 #include <array>
 #include <memory>
 
-class CZelDoc;
-
-// A game document of its own, off screen, on which a sampled deal is laid
-// out and played to its end by the existing levels.
-class CPlayoutBoard : private CGameEvents, private CGameQuestions, private CClock {
+// A table of its own, off screen, on which a sampled deal is laid out and
+// played to its end by the first three levels. A move here does to the
+// table what the game step does to a computer seat's table, and nothing
+// else: no events, no layout, no record of the moves. Each card is made
+// once, so no playout allocates.
+class CPlayoutTable {
 public:
-    CPlayoutBoard();
-    ~CPlayoutBoard() override;
-    CPlayoutBoard(const CPlayoutBoard&) = delete;
-    CPlayoutBoard& operator=(const CPlayoutBoard&) = delete;
+    CPlayoutTable();
 
     // Each seat's penalty of the deal after `first` and the rest of the deal;
     // seats that sit out get 0. `missed` are the missed suits to start from.
     std::array<int, kSeatCount> PlayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed,
                                         const CSampledDeal& deal, const CMove& first);
 
-private:
+    // The table as laid out for a playout (the centre holds its top card
+    // alone, the own piles only what is put down from then on), and one
+    // move on it, for whoever replays moves of their own.
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);
+    void Play(const CMove& move);
+    const CGameTable& Table() const { return m_table; }
 
-    // No one watches, so no event is heard; the suit named is the move's,
-    // and the deal is never played to its end, so nothing else is asked.
-    int ChooseSuit(int) override { return m_namedSuit; }
-    void ShowScores() override {}
-    bool AskPlayAgain(int) override { return false; }
-    void PostExit() override {}
-    uint32_t TickCount() override { return 0; }
+private:
+    void Gather(CCardPile& pile);
+    void Put(CCardPile& pile, const std::vector<int>& numbers);
 
     CAppState m_app;
-    CMemorySettings m_store;
-    std::unique_ptr<CZelDoc> m_doc;
-    int m_namedSuit = 0;
+    CGameTable m_table{m_app};
+    // Every card not on the table, by number.
+    std::array<std::unique_ptr<CCard>, kCardCount> m_loose;
+    // The ranks each seat had put face down before the playout began.
+    std::array<int, kSeatCount> m_laidDown{};
 };

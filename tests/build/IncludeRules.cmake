@@ -7,7 +7,5 @@ set(plain_engine "^engine/(AppState|Clock|FaceUpRule|GameTable|Move|MoveRecord|P
 
 include_rule("^cards/" "^cards/")
 include_rule("${plain_engine}" "^cards/" "${plain_engine}" "^resources/ResourceIds\\.h$")
-# 達人 plays sampled deals out on documents of its own: a library above the engine.
-include_rule("^players/master/" "^cards/" "^players/" "^engine/")
-include_rule("^players/" "^cards/" "^players/[^/]+$" "${plain_engine}")
+include_rule("^players/" "^cards/" "^players/" "${plain_engine}")
 include_rule("^engine/" "^cards/" "^engine/" "^players/[^/]+$" "^resources/" "^table/TableLayout\\.h$")

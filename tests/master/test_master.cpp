@@ -3,6 +3,7 @@
 
 #include "players/master/Master.h"
 #include "players/master/MasterLevel.h"
+#include "players/master/Playout.h"
 #include "players/master/VisibleGame.h"
 
 #include "engine/SettingsStore.h"
@@ -76,6 +77,55 @@ protected:
     // places: the other hands, the deck and the other seats' face-down piles.
     void ShuffleHiddenCards(uint32_t seed) { ::ShuffleHiddenCards(*doc, doc->CurSeat, seed); }
 };
+
+std::vector<int> Numbers(const CCardPile& pile)
+{
+    std::vector<int> numbers;
+    for (const auto& c : pile)
+        numbers.push_back(c->Number);
+    return numbers;
+}
+
+// The playout's move does to the table what the game step does to a
+// computer seat's: deals of the first three levels, played on from
+// positions of every stage with the true hidden cards, end alike on the
+// game's document and on a playout table, seat by seat.
+TEST_F(MasterGame, APlayoutEndsAsTheGameStepsEnd)
+{
+    master.reset();
+    CPlayoutTable table;
+    for (uint32_t seed = 41; seed <= 52; ++seed) {
+        for (int moves : {0, 5, 18, 37, 51}) {
+            Deal(seed, static_cast<int>(seed % 2), {static_cast<int>(seed % 3), 2, 1, 0}, seed % 4 ? 1 : 0);
+            Advance(moves);
+            const std::string where = "seed " + std::to_string(seed) + " after " + std::to_string(moves) + " moves";
+            doc->Seat(doc->CurSeat).Skill = kExpertSkill; // as the playout plays the searching seat
+            const CVisibleGame view = SeeGame(*doc, doc->CurSeat);
+            CSampledDeal truth;
+            for (int i = 0; i < kSeatCount; ++i) {
+                truth.Hands[static_cast<size_t>(i)] = Numbers(doc->Seat(i).Hand);
+                truth.Piles[static_cast<size_t>(i)] = Numbers(doc->Seat(i).OwnPile);
+            }
+            truth.Deck = Numbers(doc->Deck);
+            const std::array<int, kSeatCount> penalty = table.PlayOut(view, doc->MissedSuit, truth, doc->ChooseMove());
+
+            while (doc->MoveNo < kLastMove)
+                doc->PlayCard(nullptr, 1);
+            const CGameTable& end = table.Table();
+            ASSERT_EQ(end.MoveNo, doc->MoveNo) << where;
+            EXPECT_EQ(end.CurSeat, doc->CurSeat) << where;
+            EXPECT_EQ(end.CurSuit, doc->CurSuit) << where;
+            EXPECT_EQ(end.MissedSuit, doc->MissedSuit) << where;
+            const CMove last = doc->ChooseMove();
+            for (int i = 0; i < kSeatCount; ++i) {
+                EXPECT_EQ(Numbers(end.Seat(i).Hand), Numbers(doc->Seat(i).Hand)) << where << ", seat " << i;
+                int expected = doc->Seat(i).OwnPile.SumRanks(SUIT_NONE, 0);
+                expected += i == doc->CurSeat && !last.ToCentre ? RankOf(last.Card) : 0;
+                EXPECT_EQ(penalty[static_cast<size_t>(i)], doc->Seat(i).bActive ? expected : 0) << where << ", seat " << i;
+            }
+        }
+    }
+}
 
 TEST_F(MasterGame, HiddenCardsDoNotChangeTheChoice)
 {

@@ -6,6 +6,8 @@
 #include "engine/ZelDoc.h"
 #include "players/master/Master.h"
 #include "players/master/Review.h"
+#include "players/master/Playout.h"
+#include "players/master/Sampler.h"
 #include "tests/support/FakeGame.h"
 
 #include <benchmark/benchmark.h>
@@ -13,6 +15,7 @@
 #include <algorithm>
 #include <memory>
 #include <ctime>
+#include <random>
 
 namespace {
 
@@ -144,9 +147,40 @@ void BM_DealReview(benchmark::State& state)
     state.counters["costly_moves"] = costly / moves;
 }
 
+// One playout is one sampled deal played to its end from one candidate
+// move: the unit of the master's search.
+void BM_Playout(benchmark::State& state)
+{
+    const std::vector<CVisibleGame> views = Positions(8);
+    struct Trial {
+        const CVisibleGame* View;
+        CDealSampler Sampler;
+        CSampledDeal Deal;
+        CMove First;
+    };
+    std::vector<Trial> trials;
+    std::mt19937_64 rng(7);
+    for (const CVisibleGame& view : views) {
+        if (view.Hand.empty())
+            continue;
+        CDealSampler sampler(view);
+        const CSampledDeal deal = sampler.Sample(rng);
+        trials.push_back({&view, sampler, deal, MasterCandidates(view).front()});
+    }
+    CPlayoutTable table;
+    size_t next = 0;
+    for (auto _ : state) {
+        const Trial& t = trials[next];
+        benchmark::DoNotOptimize(table.PlayOut(*t.View, t.Sampler.MissedSuits(), t.Deal, t.First));
+        next = (next + 1) % trials.size();
+    }
+    state.counters["playouts"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
 } // namespace
 
 BENCHMARK(BM_DealReview)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_Playout);
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 BENCHMARK_MAIN();
