@@ -84,6 +84,8 @@ enum StringId {
     IDS_LOG_DREW = 57555,
     IDS_LOG_DEALT = 57556,
     IDS_LOG_DEAL = 57557, // deal, leader
+    IDS_LOG_CARD = 57570,  // "%1%2": the suit's mark, the rank ("♠10")
+    IDS_LOG_SUIT0 = 57571, // 57571 to 57574: the suits' marks, in the order of IDS_SUIT_NAME0
     // The review: its columns, the moves (card, suit), a cost and its error.
     IDS_REVIEW_COL_MOVE = 57558,
     IDS_REVIEW_COL_PLAYED = 57559,

@@ -10,7 +10,7 @@ namespace {
 
 QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 
-using TableAccessible::CardName;
+using MoveLog::CardName;
 using TableAccessible::SeatName;
 
 // A card that could name the suit is told as naming it only when the suit
@@ -37,6 +37,11 @@ QString MoveLine(const CGameTable& doc, const CMoveRecord& m, int suitAfter, con
 } // namespace
 
 namespace MoveLog {
+
+QString CardName(int number)
+{
+    return Text(IDS_LOG_CARD).arg(Text(IDS_LOG_SUIT0 + SuitOf(number)), TableAccessible::RankName(RankOf(number)));
+}
 
 QStringList DealLines(const CGameTable& doc)
 {

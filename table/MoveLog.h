@@ -13,6 +13,9 @@ class CGameTable;
 namespace MoveLog {
 
 QStringList DealLines(const CGameTable& doc);
+// A card as the log names it: short, by its suit's mark where the language
+// has one ("♠10"), else in words.
+QString CardName(int number);
 // The deal's end with each seat's points, once dealNo is scored.
 QString EndLine(const CGameTable& doc, unsigned dealNo);
 

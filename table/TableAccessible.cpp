@@ -22,21 +22,9 @@ namespace {
 QString Text(int id) { return QString::fromStdString(LoadString(id)); }
 QString Count(int id, int n) { return QString::fromStdString(StringTable::LoadCount(id, n)); }
 
-// The court cards and the ace in words; the others by their number.
-QString RankName(int rank)
-{
-    switch (rank) {
-    case 1: return Text(IDS_RANK_ACE);
-    case 11: return Text(IDS_RANK_JACK);
-    case 12: return Text(IDS_RANK_QUEEN);
-    case 13: return Text(IDS_RANK_KING);
-    default: return QString::number(rank);
-    }
-}
-
 QString NameOfCard(int number)
 {
-    return Text(IDS_CARD_NAME).arg(TableAccessible::SuitName(SuitOf(number)), RankName(RankOf(number)));
+    return Text(IDS_CARD_NAME).arg(TableAccessible::SuitName(SuitOf(number)), TableAccessible::RankName(RankOf(number)));
 }
 
 bool IsTurnOf(const CGameTable& doc, int seat) { return doc.App().bPlaying && doc.CurSeat == seat; }
@@ -402,6 +390,18 @@ QString SuitName(int suit) { return suit >= 0 && suit < 4 ? Text(IDS_SUIT_NAME0 
 
 QString CardName(const CCard& card) { return NameOfCard(card.Number); }
 QString CardName(int number) { return NameOfCard(number); }
+
+// The court cards and the ace in words; the others by their number.
+QString RankName(int rank)
+{
+    switch (rank) {
+    case 1: return Text(IDS_RANK_ACE);
+    case 11: return Text(IDS_RANK_JACK);
+    case 12: return Text(IDS_RANK_QUEEN);
+    case 13: return Text(IDS_RANK_KING);
+    default: return QString::number(rank);
+    }
+}
 
 QString SeatName(const CGameTable& doc, int seat)
 {

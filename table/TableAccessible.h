@@ -27,6 +27,7 @@ void Install();
 // ("あやの番").
 QString CardName(const CCard& card);
 QString CardName(int number);
+QString RankName(int rank);
 QString SuitName(int suit);
 QString SeatName(const CGameTable& doc, int seat);
 QString ToMove(const QString& who);

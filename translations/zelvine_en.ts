@@ -624,6 +624,31 @@ New match</translation>
         <translation>Deal %1, %2 leads</translation>
     </message>
     <message>
+        <source>%1%2</source>
+        <comment>57570</comment>
+        <translation>%2 of %1</translation>
+    </message>
+    <message>
+        <source>♣</source>
+        <comment>57571</comment>
+        <translation>Clubs</translation>
+    </message>
+    <message>
+        <source>♦</source>
+        <comment>57572</comment>
+        <translation>Diamonds</translation>
+    </message>
+    <message>
+        <source>♥</source>
+        <comment>57573</comment>
+        <translation>Hearts</translation>
+    </message>
+    <message>
+        <source>♠</source>
+        <comment>57574</comment>
+        <translation>Spades</translation>
+    </message>
+    <message>
         <source>番手</source>
         <comment>57558</comment>
         <translation>Move</translation>

@@ -77,9 +77,9 @@ TEST_F(LogTable, EveryKindOfMoveReadsInBothLanguages)
     const Case cases[] = {
         {"ja",
          {"あや", "かずこ", "さゆり", "わたし"},
-         {"3回目、さゆりのリード", "わたし: クラブの3、ダイヤのA、ダイヤの2、ダイヤの3、ダイヤの4 が配られた",
-          "さゆり: ハートの10 を場に出した", "わたし: クラブの3 を伏せた", "わたし: クラブの7 を引いた",
-          "あや: スペードの10 を場に出した、ハートを指定", "かずこ: 1枚伏せた", "さゆり: ハートの2 を場に出した",
+         {"3回目、さゆりのリード", "わたし: ♣3、♦A、♦2、♦3、♦4 が配られた", "さゆり: ♥10 を場に出した",
+          "わたし: ♣3 を伏せた", "わたし: ♣7 を引いた", "あや: ♠10 を場に出した、ハートを指定", "かずこ: 1枚伏せた",
+          "さゆり: ♥2 を場に出した",
           "3回目が終わりました。得点: あや 0点、かずこ 9点、さゆり 0点、わたし 3点"}},
         {"en",
          {"Aya", "Kazuko", "Sayuri", "Me"},
@@ -140,7 +140,7 @@ TEST_F(LogTable, NoHiddenCardIsNamed)
         ASSERT_EQ(lines.size(), 2 + static_cast<qsizetype>(doc->History.size()) + drawsAfterMoves);
         const QString all = lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
         const auto named = [&](int card) {
-            const QString name = TableAccessible::CardName(card);
+            const QString name = MoveLog::CardName(card);
             return all.contains(name + QLatin1Char(' ')) || all.contains(name + QStringLiteral("、"));
         };
         std::vector<const CCardPile*> hidden{&doc->Deck};
@@ -150,7 +150,7 @@ TEST_F(LogTable, NoHiddenCardIsNamed)
         }
         for (const CCardPile* pile : hidden)
             for (const auto& c : *pile)
-                ASSERT_FALSE(named(c->Number)) << TableAccessible::CardName(c->Number).toStdString() << " is told";
+                ASSERT_FALSE(named(c->Number)) << MoveLog::CardName(c->Number).toStdString() << " is told";
         for (const auto& c : me.OwnPile)
             ownNamed += named(c->Number) ? 1 : 0;
     };
