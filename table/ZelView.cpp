@@ -53,6 +53,8 @@ CZelView::CZelView(CViewHost& host) : m_host(host), m_clock(&g_steadyClock)
     m_refusedTimer = new QTimer(this);
     m_refusedTimer->setSingleShot(true);
     m_refusedTimer->setInterval(kRefusedMs);
+    // A coarse timer may end the frame a few milliseconds early.
+    m_refusedTimer->setTimerType(Qt::PreciseTimer);
     connect(m_refusedTimer, &QTimer::timeout, this, [this] {
         m_refused = -1;
         RefreshMarks();

@@ -29,6 +29,14 @@ struct TableAtScale : ProgramFixture {
         ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
         QTest::qWait(20);
     }
+    // The picture against the table painted from the state, once the view
+    // has painted: after a new scale that may take longer than a frame, the
+    // more so under a sanitizer.
+    int DifferencesOncePainted()
+    {
+        WaitUntil([this] { return Differences(View()->Picture(), TableFromState()) == 0; }, 2000);
+        return Differences(View()->Picture(), TableFromState());
+    }
     QImage TableFromState() const
     {
         const QImage shown = View()->Picture();
@@ -132,8 +140,7 @@ TEST_F(TableAtScale, ACardGlidesAtTheTableScale)
     watch.stop();
     ASSERT_FALSE(halfway.isNull()) << "no glide was seen";
     EXPECT_EQ(halfway.devicePixelRatio(), 1.5 * View()->devicePixelRatioF());
-    QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
+    EXPECT_EQ(DifferencesOncePainted(), 0);
 }
 
 // With the option off, cards keep their own size at every window size, and
@@ -148,11 +155,10 @@ TEST_F(TableAtScale, TheOptionKeepsTheCardsAtTheirOwnSize)
     EXPECT_EQ(Doc().Seat(kHumanSeat).Area,
               TableLayout::Places({View()->width(), View()->height()}).Bottom);
     EXPECT_EQ(View()->Picture().devicePixelRatio(), View()->devicePixelRatioF());
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
+    EXPECT_EQ(DifferencesOncePainted(), 0);
     program->OnCommand(ID_VIEW_SCALE_CARDS);
     EXPECT_EQ(View()->TableScale(), 1.5);
-    QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
+    EXPECT_EQ(DifferencesOncePainted(), 0);
 }
 
 // A window made larger while a card glides keeps the glide's scale until
@@ -179,6 +185,5 @@ TEST_F(TableAtScale, ANewScaleWaitsForTheGlideToLand)
     ASSERT_EQ(View()->size(), larger);
     EXPECT_EQ(scaleInGlide, 1) << "the scale changed under the gliding card";
     EXPECT_EQ(View()->TableScale(), 1.5);
-    QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState()), 0);
+    EXPECT_EQ(DifferencesOncePainted(), 0);
 }
