@@ -29,6 +29,8 @@ QColor ColorFromColorRef(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, 
 
 bool IsDarkColor(QColor c) { return c.red() + c.green() + c.blue() <= 192; }
 
+QColor MarkColor(QColor tableColor) { return IsDarkColor(tableColor) ? Qt::white : Qt::black; }
+
 CPaintResources::CPaintResources(int curBackId, uint32_t bkGndColor, qreal devicePixelRatio)
     : m_tableColor(ColorFromColorRef(bkGndColor))
 {

@@ -96,3 +96,5 @@ private:
 QColor ColorFromColorRef(uint32_t colorRef);
 // Dark when R + G + B <= 192: names are then written in white, else black.
 bool IsDarkColor(QColor color);
+// White on a dark table, else black: the names and the marks drawn on it.
+QColor MarkColor(QColor tableColor);

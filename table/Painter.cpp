@@ -265,7 +265,7 @@ void DrawName(QPainter& surface, const CPlayer& seat, QColor tableColor)
     surface.save();
     surface.setCompositionMode(QPainter::CompositionMode_SourceOver);
     surface.setFont(NameFont());
-    surface.setPen(IsDarkColor(tableColor) ? Qt::white : Qt::black);
+    surface.setPen(MarkColor(tableColor));
     surface.setBackground(tableColor);
     surface.setBackgroundMode(Qt::OpaqueMode);
     // Plain text on one line: no mnemonics, no tabs, no rich text.

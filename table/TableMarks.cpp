@@ -22,8 +22,6 @@ constexpr int kShortestBar = 24;     // under an empty or very short name
 const QColor kFrameBlue(0, 110, 255);
 const QColor kRefusedRed(230, 0, 0);
 
-QColor MarkColor(QColor tableColor) { return IsDarkColor(tableColor) ? Qt::white : Qt::black; }
-
 QString HowToBegin() { return QString::fromStdString(LoadString(IDS_HOW_TO_BEGIN)); }
 
 } // namespace

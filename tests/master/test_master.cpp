@@ -6,9 +6,7 @@
 #include "players/master/Playout.h"
 #include "players/master/VisibleGame.h"
 
-#include "engine/SettingsStore.h"
-#include "engine/ZelDoc.h"
-#include "tests/support/FakeGame.h"
+#include "tests/master/LevelsDeal.h"
 #include "tests/support/HiddenCards.h"
 
 #include <gtest/gtest.h>
@@ -33,36 +31,16 @@ std::ostream& operator<<(std::ostream& os, const Choice& c)
 
 // A deal in progress with four computer seats, advanced by the levels' own
 // moves through the game step.
-class MasterGame : public ::testing::Test {
+class MasterGame : public ::testing::Test, protected CLevelsDeal {
 protected:
-    CAppState app;
-    CMemorySettings store;
     CGameEvents events; // nothing here listens
-    CFakeQuestions questions;
-    CFakeClock clock;
-    std::unique_ptr<CZelDoc> doc;
     // Handed to every document dealt; a test may replace or remove it.
     std::optional<CMasterLevel> master{std::in_place};
 
     void Deal(uint32_t seed, int trumpJ, std::array<int, 4> skills, int leftActive = 1)
     {
-        store.WriteInt("Players", "Active1", leftActive);
-        for (int i = 0; i < 4; ++i)
-            store.WriteInt("Players", "Skill" + std::to_string(i + 1), skills[static_cast<size_t>(i)]);
-        app.Opt.AnimationSpeed = 0;
-        app.Opt.TrumpJ = trumpJ;
-        app.DealNo = 1;
-        doc = std::make_unique<CZelDoc>(app, store, events, questions, clock, seed);
-        doc->SetSearchLevel(master ? &*master : nullptr);
-        doc->NewGame();
-        doc->Seat(kHumanSeat).bComputer = 1;
-        doc->StartDeal();
-    }
-
-    void Advance(int moves)
-    {
-        for (int i = 0; i < moves && app.bPlaying; ++i)
-            doc->PlayCard(nullptr, 1);
+        MakeDoc(events, master ? &*master : nullptr, seed, trumpJ, skills, leftActive);
+        StartDeal();
     }
 
     Choice Choose()

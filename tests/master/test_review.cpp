@@ -5,11 +5,8 @@
 #include "players/master/Review.h"
 
 #include "players/master/Master.h"
-#include "players/master/MasterLevel.h"
 
-#include "engine/SettingsStore.h"
-#include "engine/ZelDoc.h"
-#include "tests/support/FakeGame.h"
+#include "tests/master/LevelsDeal.h"
 #include "tests/support/HiddenCards.h"
 
 #include <gtest/gtest.h>
@@ -45,35 +42,15 @@ public:
     }
 };
 
-class ReviewGame : public ::testing::Test {
+class ReviewGame : public ::testing::Test, protected CLevelsDeal {
 protected:
-    CAppState app;
-    CMemorySettings store;
     CSeatWatch watch;
-    CFakeQuestions questions;
-    CFakeClock clock;
-    std::unique_ptr<CZelDoc> doc;
-    CMasterLevel master;
 
     void Deal(uint32_t seed, int trumpJ, std::array<int, 4> skills, int leftActive = 1)
     {
-        store.WriteInt("Players", "Active1", leftActive);
-        for (int i = 0; i < 4; ++i)
-            store.WriteInt("Players", "Skill" + std::to_string(i + 1), skills[static_cast<size_t>(i)]);
-        app.Opt.AnimationSpeed = 0;
-        app.Opt.TrumpJ = trumpJ;
-        app.DealNo = 1;
-        doc = std::make_unique<CZelDoc>(app, store, watch, questions, clock, seed);
+        MakeDoc(watch, nullptr, seed, trumpJ, skills, leftActive);
         watch.doc = doc.get();
-        doc->NewGame();
-        doc->Seat(kHumanSeat).bComputer = 1; // the levels play seat 3 here
-        doc->StartDeal();
-    }
-
-    void Advance(int moves)
-    {
-        for (int i = 0; i < moves && app.bPlaying; ++i)
-            doc->PlayCard(nullptr, 1);
+        StartDeal();
     }
 
     // Every card seat 3 cannot see, dealt again at random into the same places.
