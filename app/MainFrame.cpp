@@ -116,6 +116,11 @@ QMargins CMainFrame::FrameMargins() const
     return windowHandle() ? windowHandle()->frameMargins() : QMargins();
 }
 
+QRect CMainFrame::OuterGeometry() const
+{
+    return windowHandle() ? windowHandle()->frameGeometry() : frameGeometry();
+}
+
 void CMainFrame::CreateToolBar(ToolIcons::StripSource strip)
 {
     ToolIcons::CStrip pictures(std::move(strip), kToolImageWidth);
@@ -269,7 +274,7 @@ void CMainFrame::StoreLayout()
 
 QSize CMainFrame::NormalOuterSize() const
 {
-    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? m_normalOuter : frameGeometry().size();
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) ? m_normalOuter : OuterGeometry().size();
 }
 
 // Between two states the window manager may report the window as normal
@@ -280,7 +285,7 @@ void CMainFrame::OnSettled()
 {
     PlaceOnceFramed();
     if (m_framePlaced && windowState() == Qt::WindowNoState)
-        m_normalOuter = frameGeometry().size();
+        m_normalOuter = OuterGeometry().size();
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

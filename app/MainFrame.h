@@ -50,6 +50,12 @@ public:
     void BringForward();
     // Window size and bar layout into the store, as on closing.
     void StoreLayout();
+    // The whole window, frame included, as the window system has it now.
+    // The widget's own frame geometry keeps the frame it had at the last
+    // move or resize: a window manager that changes the frame after it
+    // (openbox drops the side edges of a maximised window) leaves that
+    // one stale.
+    QRect OuterGeometry() const;
 
 signals:
     void CommandRequested(int id);

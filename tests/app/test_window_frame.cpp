@@ -52,8 +52,8 @@ struct WindowFrameTest : ::testing::Test {
     // the window manager has told how wide its frame is.
     void ExpectFrame(const QRect& expected)
     {
-        WaitUntil([&] { return frame->frameGeometry() == expected; });
-        EXPECT_EQ(frame->frameGeometry(), expected);
+        WaitUntil([&] { return frame->OuterGeometry() == expected; });
+        EXPECT_EQ(frame->OuterGeometry(), expected);
         // With a manager the frame is real, without one there is none.
         EXPECT_EQ(frame->windowHandle()->frameMargins().isNull(), !TestHasWindowManager());
     }
@@ -95,8 +95,8 @@ TEST_F(WindowFrameTest, TheWholeWindowCannotBeMadeSmallerThanTheMinimum)
     ASSERT_NO_FATAL_FAILURE(Open());
     ExpectFrame(Centred({954, 600}));
     frame->resize(100, 100);
-    WaitUntil([&] { return frame->frameGeometry().size() == QSize(636, 480); });
-    EXPECT_EQ(frame->frameGeometry().size(), QSize(636, 480));
+    WaitUntil([&] { return frame->OuterGeometry().size() == QSize(636, 480); });
+    EXPECT_EQ(frame->OuterGeometry().size(), QSize(636, 480));
 }
 
 TEST_F(WindowFrameTest, ClosingStoresTheOuterSizeThatOpensTheSameAgain)
@@ -122,7 +122,7 @@ TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensMaximisedAgainKeepingItsNorma
     ExpectFrame(Centred({800, 560}));
     frame->showMaximized();
     if (TestHasWindowManager()) {
-        ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
+        ASSERT_TRUE(WaitUntil([&] { return frame->OuterGeometry() == Area(); })) << "never maximised";
     }
     for (int start = 0; start < 2; ++start) {
         SCOPED_TRACE(start);
@@ -132,7 +132,7 @@ TEST_F(WindowFrameTest, ClosedWhileMaximisedItOpensMaximisedAgainKeepingItsNorma
         ASSERT_NO_FATAL_FAILURE(Open());
         EXPECT_TRUE(frame->isMaximized());
         if (TestHasWindowManager()) {
-            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised";
+            EXPECT_TRUE(WaitUntil([&] { return frame->OuterGeometry() == Area(); })) << "not maximised";
         }
     }
 
@@ -155,7 +155,7 @@ TEST_F(WindowFrameTest, FullScreenFillsTheScreenAndGoesBackToTheStateBefore)
         if (maximised) {
             frame->showMaximized();
             if (TestHasWindowManager()) {
-                ASSERT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "never maximised";
+                ASSERT_TRUE(WaitUntil([&] { return frame->OuterGeometry() == Area(); })) << "never maximised";
             }
         }
         frame->ToggleFullScreen();
@@ -167,7 +167,7 @@ TEST_F(WindowFrameTest, FullScreenFillsTheScreenAndGoesBackToTheStateBefore)
         frame->ToggleFullScreen();
         EXPECT_FALSE(frame->isFullScreen());
         if (maximised && TestHasWindowManager()) {
-            EXPECT_TRUE(WaitUntil([&] { return frame->frameGeometry() == Area(); })) << "not maximised again";
+            EXPECT_TRUE(WaitUntil([&] { return frame->OuterGeometry() == Area(); })) << "not maximised again";
         }
         EXPECT_EQ(frame->isMaximized(), maximised);
         if (!maximised)
@@ -235,9 +235,9 @@ TEST_F(WindowFrameTest, TheHelpOpensCentredOverTheGameInFrontOfTheDialogThatAske
             const QString stacking = TestDisplay()->Run("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
             const auto at = [&](QWidget& w) { return stacking.indexOf(QString::number(w.winId(), 16)); };
             stackedAbove = at(help) > at(dialog) && at(dialog) >= 0;
-            EXPECT_LE((help.frameGeometry().center() - frame->frameGeometry().center()).manhattanLength(), 40)
+            EXPECT_LE((help.frameGeometry().center() - frame->OuterGeometry().center()).manhattanLength(), 40)
                 << testing::PrintToString(help.frameGeometry()) << " over "
-                << testing::PrintToString(frame->frameGeometry());
+                << testing::PrintToString(frame->OuterGeometry());
         }
         dialog.reject();
     });
