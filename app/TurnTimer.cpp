@@ -18,6 +18,7 @@ void CTurnTimer::Stop()
 void CTurnTimer::Reschedule()
 {
     m_waitingForInput = false;
+    m_waitingForThought = false;
     if (m_stopped)
         return;
     const std::optional<uint32_t> due = m_hooks.msUntilDue();
@@ -25,7 +26,16 @@ void CTurnTimer::Reschedule()
         m_timer.stop();
         return;
     }
+    MoveReady(); // the thought begins with the pause
     m_timer.start(static_cast<int>(*due));
+}
+
+bool CTurnTimer::MoveReady() const { return !m_hooks.moveReady || m_hooks.moveReady(); }
+
+void CTurnTimer::ThoughtReady()
+{
+    if (m_waitingForThought)
+        Reschedule();
 }
 
 void CTurnTimer::OnUserInput()
@@ -40,6 +50,10 @@ void CTurnTimer::Fire()
         return;
     if (m_hooks.blocked()) {
         m_timer.start(kBlockedRetryMs);
+        return;
+    }
+    if (!MoveReady()) {
+        m_waitingForThought = true;
         return;
     }
     const bool more = m_hooks.step();

@@ -39,6 +39,12 @@ public:
         // One turn-driver pass; false when it wants no more passes until the
         // user does something (the hint on the human's turn is shown).
         std::function<bool()> step;
+        // Whether the seat to move has its move, or the human's hint, made;
+        // asking begins the thought when it has not. A seat that thinks on
+        // a thread of its own thinks while the pause runs; a timer that
+        // finds the move not made when the pause is over waits for
+        // ThoughtReady. None: every move is made when it is played.
+        std::function<bool()> moveReady;
     };
 
     explicit CTurnTimer(Hooks hooks, QObject* parent = nullptr);
@@ -50,6 +56,8 @@ public:
     void Stop();
     // User input: on the human's turn it starts the next pause.
     void OnUserInput();
+    // A move asked for by moveReady is made: a pause already over plays it.
+    void ThoughtReady();
     bool IsArmed() const { return m_timer.isActive(); }
     int RemainingMs() const { return m_timer.remainingTime(); }
     bool IsWaitingForInput() const { return m_waitingForInput; }
@@ -60,9 +68,11 @@ public:
 
 private:
     void Fire();
+    bool MoveReady() const;
 
     Hooks m_hooks;
     QTimer m_timer;
     bool m_waitingForInput = false;
+    bool m_waitingForThought = false;
     bool m_stopped = false;
 };

@@ -22,7 +22,6 @@
 #include "engine/SettingsStore.h"
 #include "engine/TurnDriver.h"
 #include "engine/ZelDoc.h"
-#include "players/master/MasterLevel.h"
 #include "app/SystemColors.h"
 
 #include <QAction>
@@ -51,9 +50,20 @@ uint32_t ToColorRef(const QColor& c)
 
 } // namespace
 
-CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder, CClock* clock)
+CZelProgram::CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder, CClock* clock,
+                         CMasterThinker::Decide masterSearch)
     : m_store(std::move(store)), m_seed(seed), m_dataFolder(dataFolder), m_clock(clock ? *clock : m_systemClock),
-      m_master(std::make_unique<CMasterLevel>()),
+      m_master(std::make_unique<CMasterThinker>(
+          [this] {
+              QMetaObject::invokeMethod(
+                  this,
+                  [this] {
+                      if (m_turns && !m_ended)
+                          m_turns->ThoughtReady();
+                  },
+                  Qt::QueuedConnection);
+          },
+          std::move(masterSearch))),
       m_keeper(std::move(dataFolder))
 {
 }
@@ -109,6 +119,7 @@ bool CZelProgram::InitInstance()
             EndWhenFree();
             return more;
         },
+        [this] { return MoveThought(); },
     });
 
     connect(m_frame.get(), &CMainFrame::CommandRequested, this, &CZelProgram::OnCommand);
@@ -156,6 +167,7 @@ void CZelProgram::ExitInstance()
     m_signals.reset();
     QApplication::instance()->removeEventFilter(this);
     m_turns->Stop();
+    m_master->Stop();
     m_keeper.KeepForTheEnd();
     m_keeper.Stop();
     m_view->SetDocument(nullptr);
@@ -272,6 +284,19 @@ bool CZelProgram::TurnsBlocked() const
 {
     return (m_doc && m_doc->InStep()) || m_endPending || m_moveUnderWay || QApplication::activeModalWidget() ||
            QApplication::activePopupWidget();
+}
+
+// A seat at 達人 thinks while its pause runs, and the window goes on
+// answering; so does the advisor at 達人 on the human's turn.
+bool CZelProgram::MoveThought()
+{
+    if (!m_doc || !m_app.bPlaying || m_doc->InStep())
+        return true;
+    const CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
+    if (seat.Skill != kMasterSkill || !(seat.bComputer || m_app.Opt.Advise) || m_master->IsReady(*m_doc))
+        return true;
+    m_master->Think(*m_doc);
+    return false;
 }
 
 void CZelProgram::AfterEvent()

@@ -7,6 +7,7 @@
 #include "engine/AppState.h"
 #include "engine/GameEvents.h"
 #include "engine/GameQuestions.h"
+#include "players/master/MasterThinker.h"
 #include "table/TableAnnouncer.h"
 #include "table/ZelView.h"
 
@@ -21,7 +22,6 @@ class CEndSignals;
 class CHelpWindow;
 class CMoveLogDock;
 class CMainFrame;
-class CMasterLevel;
 class CSettingsStore;
 class CTurnDriver;
 class CZelDoc;
@@ -41,9 +41,10 @@ public:
     // seed: the pack's seed. dataFolder: where the match in play, the
     // record and the pasted card backs are kept; empty keeps nothing.
     // clock: the game's tick, which paces the computer's pause; none takes
-    // the system's. It must outlive the program.
+    // the system's. It must outlive the program. masterSearch: how 達人
+    // chooses; none is its own search (a test stands in a slow one).
     CZelProgram(std::unique_ptr<CSettingsStore> store, uint32_t seed, QString dataFolder = {},
-                CClock* clock = nullptr);
+                CClock* clock = nullptr, CMasterThinker::Decide masterSearch = {});
     ~CZelProgram() override;
 
     // Start-up: options read, images loaded, document, window and view
@@ -65,6 +66,7 @@ public:
     void UpdateCommandStates();
     // No move may start: a step runs or a modal window or menu is open.
     bool TurnsBlocked() const;
+    bool MoveThought();
 
     // The one place the score table opens: the score command and the end of a deal.
     void ShowScoreTable();
@@ -149,9 +151,10 @@ private:
     QString m_dataFolder;
     CMonotonicClock m_systemClock;
     CClock& m_clock;
-    // Answers every seat at 達人 for as long as the program lives, so it
-    // outlasts the document.
-    std::unique_ptr<CMasterLevel> m_master;
+    // Answers every seat at 達人, and the advisor at 達人, for as long as
+    // the program lives, so it outlasts the document; it thinks on a
+    // thread of its own.
+    std::unique_ptr<CMasterThinker> m_master;
     int m_avgCharWidth = 8;
     std::unique_ptr<CPaintResources> m_images;
     CZelView* m_view = nullptr; // owned by the main window

@@ -13,6 +13,7 @@ struct CMoveRecord {
     int FaceUp = 0;
     int SuitBefore = -1; // the suit in play when the move was made
     int Card = -1;       // the card's number when played face up, else -1
+    bool operator==(const CMoveRecord&) const = default;
 };
 
 using CMoveHistory = std::vector<CMoveRecord>;

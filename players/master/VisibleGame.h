@@ -25,6 +25,7 @@ struct CVisibleGame {
         int HandCount = 0;
         int PileCount = 0; // cards put face down this deal
         std::array<unsigned, kDealsPerMatch> DealScore{};
+        bool operator==(const Seat&) const = default;
     };
 
     int Me = 0;
@@ -47,6 +48,7 @@ struct CVisibleGame {
     // the sampling. The draws are left out so that the sampling stays as it
     // was until a level reads them.
     uint64_t Digest() const;
+    bool operator==(const CVisibleGame&) const = default;
 };
 
 // The view of the seat at index `me`.

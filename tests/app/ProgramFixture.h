@@ -32,6 +32,8 @@ struct ProgramFixture : ::testing::Test {
     // the human's pause.
     bool stillClock = false;
     CFakeClock gameClock;
+    // How 達人 chooses, set before Start; none is its own search.
+    CMasterThinker::Decide masterSearch;
 
     void Start(uint32_t seed = 7, const std::function<void(CMemorySettings&)>& tweak = {})
     {
@@ -41,7 +43,8 @@ struct ProgramFixture : ::testing::Test {
         if (tweak)
             tweak(*owned);
         store = owned.get();
-        program = std::make_unique<CZelProgram>(std::move(owned), seed, dataFolder, stillClock ? &gameClock : nullptr);
+        program = std::make_unique<CZelProgram>(std::move(owned), seed, dataFolder, stillClock ? &gameClock : nullptr,
+                                                masterSearch);
         ASSERT_TRUE(program->InitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Frame()));
     }

@@ -1,4 +1,5 @@
 #include "ProgramFixture.h"
+#include "tests/support/GatedSearch.h"
 
 #include "resources/ResourceIds.h"
 #include "app/HelpWindow.h"
@@ -623,6 +624,54 @@ TEST_F(WindowTest, EndOfTheDesktopSessionWritesEverythingWithoutEnding)
     EXPECT_EQ(store->ReadInt("View", "WndHeight", 0), Frame()->frameGeometry().height());
     EXPECT_EQ(store->ReadInt("View", "bSort", 1), 0);
     EXPECT_TRUE(store->Has("Players", "Player4"));
+}
+
+// 達人 thinks on a thread of its own: while it thinks past its pause the
+// window goes on answering and painting, and the move follows the moment
+// the thought is done.
+TEST_F(WindowTest, The達人ThinksWhileTheWindowAnswers)
+{
+    CGatedSearch search;
+    masterSearch = search.Decide();
+    Start(7, [](CMemorySettings& s) {
+        for (const char* skill : {"Skill1", "Skill2", "Skill3"})
+            s.WriteInt("Players", skill, 3);
+        s.WriteInt("Players", "Skill4", 0);
+    });
+    QTest::keyClick(Frame(), Qt::Key_F2);
+    if (Doc().CurSeat == kHumanSeat) {
+        ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+        Click(Qt::RightButton, OnCard(*Human().Hand.At(0)));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return !search.Asked().empty(); })) << "no seat thought";
+    const size_t moves = Doc().History.size();
+
+    // Well past the pause, the window paints and its timers run.
+    QElapsedTimer waited;
+    waited.start();
+    int paints = 0;
+    struct PaintCount : QObject {
+        int* count;
+        explicit PaintCount(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            *count += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter(&paints);
+    View()->installEventFilter(&counter);
+    bool timerRan = false;
+    QTimer::singleShot(300, [&] { timerRan = true; });
+    View()->update();
+    ASSERT_TRUE(WaitUntil([&] { return paints > 0 && timerRan && waited.elapsed() > 600; }));
+    View()->removeEventFilter(&counter);
+    EXPECT_LT(waited.elapsed(), 5000) << "the window waited for the thought";
+    EXPECT_EQ(Doc().History.size(), moves) << "a move was made before its thought";
+
+    search.Open();
+    EXPECT_TRUE(WaitUntil([&] { return Doc().History.size() > moves; }, 3000)) << "the move never followed";
+    Frame()->close();
+    program.reset();
 }
 
 // The program hands its 達人 to the document for its whole run: computer
