@@ -6,6 +6,7 @@
 #include "dialogs/ImageButton.h"
 #include "dialogs/SuitDlg.h"
 #include "resources/StringTable.h"
+#include "tests/support/GatedSearch.h"
 
 #include <QApplication>
 
@@ -91,6 +92,34 @@ TEST_F(Advice, FollowingTheHintsAndTheChoosersSuitMakesTheAdvisorsMoves)
     }
     EXPECT_GT(movesChecked, 5);
     EXPECT_GT(advisedChooser, 0) << "the deal never asked the human for a suit";
+}
+
+// The advisor at 達人 thinks with 達人's own search, from the human's view,
+// on the thinking thread: the mark waits for the thought, past the pause,
+// and then is 達人's move.
+TEST_F(Advice, The達人AdvisorMarksTheSearchsMoveOnceItIsThought)
+{
+    CGatedSearch search;
+    masterSearch = search.Decide();
+    Start(11, [](CMemorySettings& s) {
+        s.WriteInt("View", "Advise", 1);
+        s.WriteInt("Players", "Skill4", 3);
+    });
+    program->OnCommand(ID_GAME_START);
+    ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    PassThePause();
+    ASSERT_TRUE(WaitUntil([&] { return !search.Asked().empty(); })) << "the advisor never thought";
+    QTest::qWait(100);
+    const auto marked = [&] {
+        return std::find_if(Human().Hand.begin(), Human().Hand.end(), [](const auto& c) { return c->Hint != HINT_NONE; });
+    };
+    EXPECT_EQ(marked(), Human().Hand.end()) << "a mark before its thought";
+
+    search.Open();
+    ASSERT_TRUE(WaitUntil([&] { return marked() != Human().Hand.end(); })) << "no mark after the thought";
+    const CMove master = ChooseMasterMove(SeeGame(Doc(), kHumanSeat));
+    EXPECT_EQ((*marked())->Number, master.Card);
+    EXPECT_EQ((*marked())->Hint, master.ToCentre ? HINT_PLAY : HINT_DISCARD);
 }
 
 // The chooser reads the advised suit as advised, opens on it and marks it
