@@ -8,13 +8,6 @@ bool CCardPile::Contains(const CCard* card) const
     return std::any_of(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
 }
 
-CCard* CCardPile::FindCard(int number) const
-{
-    const auto found =
-        std::find_if(m_cards.begin(), m_cards.end(), [number](const auto& c) { return c->Number == number; });
-    return found == m_cards.end() ? nullptr : found->get();
-}
-
 CPoint CCardPile::SlotPos(int index) const
 {
     if (IsStacked())
@@ -24,6 +17,8 @@ CPoint CCardPile::SlotPos(int index) const
 
 void CCardPile::Relay()
 {
+    if (!m_placed)
+        return;
     for (int i = 0; i < GetCount(); ++i)
         At(i)->Pos = SlotPos(i);
 }
@@ -41,6 +36,8 @@ CPoint CCardPile::AddedPos(int index) const
 // The same places as adding the cards again one by one, bottom first.
 void CCardPile::RelayAsAdded()
 {
+    if (!m_placed)
+        return;
     for (int i = 0; i < GetCount(); ++i)
         At(i)->Pos = AddedPos(i);
 }
@@ -54,12 +51,6 @@ CPoint CCardPile::NextCardPos() const
         return {top.x + m_step.x, top.y + m_step.y};
     }
     return AddedPos(GetCount());
-}
-
-void CCardPile::AddCard(std::unique_ptr<CCard> card)
-{
-    card->Pos = NextCardPos();
-    m_cards.push_back(std::move(card));
 }
 
 void CCardPile::TakeAllFrom(CCardPile& other)
@@ -76,15 +67,6 @@ std::unique_ptr<CCard> CCardPile::RemoveCard(CCard* card)
     std::unique_ptr<CCard> taken = std::move(*it);
     m_cards.erase(it);
     Relay();
-    return taken;
-}
-
-std::unique_ptr<CCard> CCardPile::TakeTop()
-{
-    if (m_cards.empty())
-        return nullptr;
-    std::unique_ptr<CCard> taken = std::move(m_cards.back());
-    m_cards.pop_back();
     return taken;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 // A list of at most N values held inside the object. The move choice builds
 // many short lists on every move; keeping them off the heap keeps whole
@@ -35,6 +37,14 @@ public:
         if (m_size == N)
             throw std::length_error("CInlineList is full");
         m_items[m_size++] = value;
+    }
+    // Made in its slot: a value just built and then copied would be read
+    // back before its stores have landed.
+    template <class... Args> T& emplace_back(Args&&... args)
+    {
+        if (m_size == N)
+            throw std::length_error("CInlineList is full");
+        return *std::construct_at(&m_items[m_size++], std::forward<Args>(args)...);
     }
     void erase(const_iterator pos)
     {

@@ -12,12 +12,11 @@ const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 }
 
 // The hand, or the hand without a card, followed by the card the seat will
-// draw next.
-CHandSummary WithNextDraw(CHandSummary cards, const CGameTable& table)
+// draw next. Added in place: the summary is read field by field right after.
+void AddNextDraw(CHandSummary& cards, const CGameTable& table)
 {
     if (!table.Deck.IsEmpty())
         cards.Add(*table.Deck.TopCard());
-    return cards;
 }
 
 // It holds no plain card of the suit and, under the J rule, no J to follow
@@ -59,7 +58,7 @@ CHandsAfterMover SummariseHandsAfterMover(const CMoveChooser& mc)
 {
     CHandsAfterMover hands;
     for (int seat : mc.SeatsAfterMover())
-        hands.push_back(CHandSummary(mc.Table().Seat(seat).Hand, mc.IgnoredRank()));
+        hands.emplace_back(mc.Table().Seat(seat).Hand, mc.IgnoredRank());
     return hands;
 }
 
@@ -100,7 +99,8 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
         return mc.FollowSuitInPlay(legal);
     CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
     const CCardList rest = mc.HandWithout(namer);
-    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Table());
+    CHandSummary outlook(rest, mc.IgnoredRank());
+    AddNextDraw(outlook, mc.Table());
     const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
     // The next draw is not in hand yet, so it cannot follow the suit in play.
     return mc.KeepOrChange(legal, namer, best, rest);
@@ -108,7 +108,9 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Table()))->Number);
+    CHandSummary counted(mc.Hand(), 0);
+    AddNextDraw(counted, mc.Table());
+    return CMove::PutDown(mc.LowestOfFullestSuit(counted)->Number);
 }
 
 } // namespace

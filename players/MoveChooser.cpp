@@ -42,18 +42,21 @@ CSeatList CMoveChooser::SeatsAfterMover() const
     return seats;
 }
 
+// The rule is read once: it cannot change while the cards are asked.
 bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const
 {
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (const auto& card : pile)
-        if (m_table.IsLegalPlay(*card))
+        if (rule.IsLegal(card->Suit(), card->Rank()))
             list.Add(card.get());
     return !list.IsEmpty();
 }
 
 bool CMoveChooser::CollectSuitNamers(const CCardList& list, CCardList& namers) const
 {
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (CCard* card : list)
-        if (m_table.CanNameSuit(*card))
+        if (rule.NamesSuit(card->Rank()))
             namers.Add(card);
     return !namers.IsEmpty();
 }
@@ -65,11 +68,12 @@ CCard* CMoveChooser::PickSuitNamer(const CCardList& list, int preferredSuit) con
     CCard* any = nullptr;
     CCard* plain = nullptr;
     CCard* preferred = nullptr;
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (CCard* card : list) {
-        if (!m_table.CanNameSuit(*card))
+        if (!rule.NamesSuit(card->Rank()))
             continue;
         any = card;
-        if (m_table.JackRule() && card->IsJack())
+        if (rule.JackRule && card->IsJack())
             continue;
         plain = card;
         if (card->Suit() == preferredSuit)
