@@ -59,15 +59,25 @@ void CCardPile::TakeAllFrom(CCardPile& other)
         AddCard(other.TakeTop());
 }
 
-std::unique_ptr<CCard> CCardPile::RemoveCard(CCard* card)
+std::unique_ptr<CCard> CCardPile::TakeOut(Storage::iterator at)
 {
-    const auto it = std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
-    if (it == m_cards.end())
+    if (at == m_cards.end())
         return nullptr;
-    std::unique_ptr<CCard> taken = std::move(*it);
-    m_cards.erase(it);
+    std::unique_ptr<CCard> taken = std::move(*at);
+    m_cards.erase(at);
     Relay();
     return taken;
+}
+
+std::unique_ptr<CCard> CCardPile::RemoveCard(CCard* card)
+{
+    return TakeOut(std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; }));
+}
+
+std::unique_ptr<CCard> CCardPile::TakeCard(int number)
+{
+    return TakeOut(
+        std::find_if(m_cards.begin(), m_cards.end(), [number](const auto& c) { return c->Number == number; }));
 }
 
 void CCardPile::SetOrigin(int x, int y)

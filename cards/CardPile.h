@@ -40,7 +40,7 @@ public:
 
     // Inline, as are FindCard and TakeTop: a search's playouts move cards
     // between piles all the time.
-    void AddCard(std::unique_ptr<CCard> card)
+    void AddCard(std::unique_ptr<CCard>&& card)
     {
         if (m_placed)
             card->Pos = NextCardPos();
@@ -49,6 +49,8 @@ public:
     CPoint NextCardPos() const;
     void TakeAllFrom(CCardPile& other);
     std::unique_ptr<CCard> RemoveCard(CCard* card);
+    // The card of that number, out of the pile; none when it lies elsewhere.
+    std::unique_ptr<CCard> TakeCard(int number);
     std::unique_ptr<CCard> TakeTop()
     {
         if (m_cards.empty())
@@ -75,6 +77,7 @@ public:
     ZEL_CARD_QUERIES
 
 private:
+    std::unique_ptr<CCard> TakeOut(Storage::iterator at);
     CPoint SlotPos(int index) const;
     CPoint AddedPos(int index) const;
     void Relay();

@@ -1,5 +1,8 @@
 #include "players/MoveChooser.h"
 
+#include <algorithm>
+#include <limits>
+
 CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
@@ -160,8 +163,12 @@ std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
 // the most cards of `counted`; the lower suit number on equal counts.
 CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
-    const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
     const std::array<CCard*, 4> lowestOfSuit = LowestOfEachSuit(Hand());
+    // The hand's lowest rank is the lowest of its suits' lowest.
+    int lowestRank = std::numeric_limits<int>::max();
+    for (const CCard* lowest : lowestOfSuit)
+        if (lowest)
+            lowestRank = std::min(lowestRank, lowest->Rank());
     CCard* chosen = nullptr;
     int bestCount = 0;
     for (int suit = 0; suit < 4; ++suit) {
@@ -178,12 +185,15 @@ CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 }
 
 // The highest score; the lower suit number on equal scores, clubs when all
-// are 0.
+// are 0. A select, not a branch: which suit wins is anyone's guess.
 int CMoveChooser::BestScoredSuit(const std::array<int, 4>& scores)
 {
     int best = 0;
-    for (int suit = 1; suit < 4; ++suit)
-        if (scores[static_cast<size_t>(suit)] > scores[static_cast<size_t>(best)])
-            best = suit;
+    int bestScore = scores[0];
+    for (int suit = 1; suit < 4; ++suit) {
+        const bool higher = scores[static_cast<size_t>(suit)] > bestScore;
+        best = higher ? suit : best;
+        bestScore = higher ? scores[static_cast<size_t>(suit)] : bestScore;
+    }
     return best;
 }

@@ -80,7 +80,7 @@ void CPlayoutTable::Play(const CMove& move)
 {
     CGameTable& t = m_table;
     CPlayer& seat = t.Seat(t.CurSeat);
-    std::unique_ptr<CCard> card = seat.Hand.RemoveCard(seat.Hand.FindCard(move.Card));
+    std::unique_ptr<CCard> card = seat.Hand.TakeCard(move.Card);
     int& missed = t.MissedSuit[static_cast<size_t>(t.CurSeat)];
     if (move.ToCentre) {
         t.CurSuit = move.NamedSuit;
