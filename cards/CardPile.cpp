@@ -97,13 +97,20 @@ void CCardPile::SetStep(int dx, int dy)
 // The highest number at the bottom; equal numbers (never in one pack) end up
 // in reverse order, as when the smallest was pulled out again and again and
 // the cards were put back top first. Inserting each card in front of its
-// equals keeps that order without a scratch pile.
+// equals keeps that order without a scratch pile. The sorted cards' lowest
+// number stays that of the last one in place, however many go in front of it.
 void CCardPile::SortCards()
 {
     const auto higher = [](const auto& a, const auto& b) { return a->Number > b->Number; };
-    for (auto it = m_cards.begin(); it != m_cards.end(); ++it)
-        if (it != m_cards.begin() && !higher(*(it - 1), *it))
-            std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+    if (!m_cards.empty()) {
+        int lowest = m_cards.front()->Number;
+        for (auto it = m_cards.begin() + 1; it != m_cards.end(); ++it) {
+            if ((*it)->Number < lowest)
+                lowest = (*it)->Number;
+            else
+                std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+        }
+    }
     RelayAsAdded();
 }
 
