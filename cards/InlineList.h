@@ -46,6 +46,7 @@ public:
             throw std::length_error("CInlineList is full");
         return *std::construct_at(&m_items[m_size++], std::forward<Args>(args)...);
     }
+    void pop_back() { --m_size; }
     void erase(const_iterator pos)
     {
         const auto at = m_items.begin() + (pos - begin());

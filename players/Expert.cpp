@@ -54,24 +54,26 @@ CMove LeadIntoSuitNextSeatLacks(const CMoveChooser& mc)
 // The hands of the seats after the mover, in turn order.
 using CHandsAfterMover = CInlineList<CHandSummary, kSeatCount - 1>;
 
-CHandsAfterMover SummariseHandsAfterMover(const CMoveChooser& mc)
+// Walks the seats after the mover until one holds the namer's rank (it could
+// change the suit again): the seats before it, in turn order, are those
+// that weigh on the suit to name.
+CHandsAfterMover SummariseSeatsBeforeRankHolder(const CMoveChooser& mc, int namerRank)
 {
     CHandsAfterMover hands;
-    for (int seat : mc.SeatsAfterMover())
-        hands.emplace_back(mc.Table().Seat(seat).Hand, mc.IgnoredRank());
+    for (int seat : mc.SeatsAfterMover()) {
+        if (hands.emplace_back(mc.Table().Seat(seat).Hand, mc.IgnoredRank()).HoldsRank(namerRank)) {
+            hands.pop_back();
+            break;
+        }
+    }
     return hands;
 }
 
-// Walks the seats after the mover until one holds the namer's rank (it could
-// change the suit again); each seat before it that cannot follow the suit
-// adds 2, or, on a suit scoring nothing, makes it 2 when that seat holds more
-// than the outlook.
-int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerRank, const CHandSummary& outlook,
-                             int score)
+// Each of those seats that cannot follow the suit adds 2, or, on a suit
+// scoring nothing, makes it 2 when that seat holds more than the outlook.
+int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, const CHandSummary& outlook, int score)
 {
     for (const CHandSummary& hand : hands) {
-        if (hand.HoldsRank(namerRank))
-            break;
         if (hand.Count(suit) != 0)
             continue;
         if (score != 0)
@@ -84,11 +86,10 @@ int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerR
 
 std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CHandSummary& outlook, int namerRank)
 {
-    const CHandsAfterMover hands = SummariseHandsAfterMover(mc);
+    const CHandsAfterMover hands = SummariseSeatsBeforeRankHolder(mc, namerRank);
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
-        scores[static_cast<size_t>(suit)] =
-            AddSeatsThatCannotFollow(hands, suit, namerRank, outlook, mc.KeptSuitScore(outlook, suit));
+        scores[static_cast<size_t>(suit)] = AddSeatsThatCannotFollow(hands, suit, outlook, mc.KeptSuitScore(outlook, suit));
     return scores;
 }
 
