@@ -143,16 +143,25 @@ int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
 namespace {
 
 // The lowest card of each suit, the one nearest the bottom among equals; as
-// FindLowest would find them, in one pass instead of four.
-std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
+// FindLowest would find them, in one pass instead of four. The ranks are
+// kept beside the cards so that they are compared without going to the card.
+struct CLowestOfSuits {
+    std::array<CCard*, 4> Card{};
+    std::array<int, 4> Rank{kNoSuchRank, kNoSuchRank, kNoSuchRank, kNoSuchRank};
+    static constexpr int kNoSuchRank = std::numeric_limits<int>::max(); // above every rank
+};
+
+CLowestOfSuits LowestOfEachSuit(const CCardPile& hand)
 {
-    std::array<CCard*, 4> lowest{};
+    CLowestOfSuits lowest;
     for (const auto& c : hand) {
         if (c->Suit() < 0 || c->Suit() > 3)
             continue;
-        CCard*& slot = lowest[static_cast<size_t>(c->Suit())];
-        if (!slot || c->Rank() < slot->Rank())
-            slot = c.get();
+        const auto suit = static_cast<size_t>(c->Suit());
+        if (c->Rank() < lowest.Rank[suit]) {
+            lowest.Card[suit] = c.get();
+            lowest.Rank[suit] = c->Rank();
+        }
     }
     return lowest;
 }
@@ -163,21 +172,17 @@ std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
 // the most cards of `counted`; the lower suit number on equal counts.
 CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
-    const std::array<CCard*, 4> lowestOfSuit = LowestOfEachSuit(Hand());
+    const CLowestOfSuits lowest = LowestOfEachSuit(Hand());
     // The hand's lowest rank is the lowest of its suits' lowest.
-    int lowestRank = std::numeric_limits<int>::max();
-    for (const CCard* lowest : lowestOfSuit)
-        if (lowest)
-            lowestRank = std::min(lowestRank, lowest->Rank());
+    const int lowestRank = *std::min_element(lowest.Rank.begin(), lowest.Rank.end());
     CCard* chosen = nullptr;
     int bestCount = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        CCard* lowest = lowestOfSuit[static_cast<size_t>(suit)];
-        if (!lowest || lowest->Rank() != lowestRank)
+        if (lowest.Rank[static_cast<size_t>(suit)] != lowestRank)
             continue;
         const int count = counted.Count(suit);
         if (count > bestCount) {
-            chosen = lowest;
+            chosen = lowest.Card[static_cast<size_t>(suit)];
             bestCount = count;
         }
     }
