@@ -110,6 +110,7 @@ public:
     bool IsEmpty() const { return m_cards.empty(); }
     CCard* At(int index) const { return m_cards[static_cast<size_t>(index)]; }
     void Add(CCard* card) { m_cards.push_back(card); }
+    void AddIf(CCard* card, bool keep) { m_cards.push_back_if(card, keep); }
     void Remove(const CCard* card);
 
     ZEL_CARD_QUERIES

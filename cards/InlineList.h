@@ -46,6 +46,15 @@ public:
             throw std::length_error("CInlineList is full");
         return *std::construct_at(&m_items[m_size++], std::forward<Args>(args)...);
     }
+    // A filter without a branch per value: the value goes into the next slot
+    // either way and stays only when kept.
+    void push_back_if(const T& value, bool keep)
+    {
+        if (m_size == N)
+            throw std::length_error("CInlineList is full");
+        m_items[m_size] = value;
+        m_size += keep ? 1 : 0;
+    }
     void pop_back() { --m_size; }
     void erase(const_iterator pos)
     {

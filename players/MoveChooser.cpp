@@ -50,8 +50,7 @@ bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) con
 {
     const CFaceUpRule rule = m_table.FaceUpRule();
     for (const auto& card : pile)
-        if (rule.IsLegal(card->Suit(), card->Rank()))
-            list.Add(card.get());
+        list.AddIf(card.get(), rule.IsLegal(card->Suit(), card->Rank()));
     return !list.IsEmpty();
 }
 
@@ -59,8 +58,7 @@ bool CMoveChooser::CollectSuitNamers(const CCardList& list, CCardList& namers) c
 {
     const CFaceUpRule rule = m_table.FaceUpRule();
     for (CCard* card : list)
-        if (rule.NamesSuit(card->Rank()))
-            namers.Add(card);
+        namers.AddIf(card, rule.NamesSuit(card->Rank()));
     return !namers.IsEmpty();
 }
 
