@@ -89,7 +89,8 @@ std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CHandSummary& outloo
     const CHandsAfterMover hands = SummariseSeatsBeforeRankHolder(mc, namerRank);
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
-        scores[static_cast<size_t>(suit)] = AddSeatsThatCannotFollow(hands, suit, outlook, mc.KeptSuitScore(outlook, suit));
+        scores[static_cast<size_t>(suit)] =
+            AddSeatsThatCannotFollow(hands, suit, outlook, mc.KeptSuitScore(outlook, suit));
     return scores;
 }
 
