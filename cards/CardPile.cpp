@@ -8,13 +8,6 @@ bool CCardPile::Contains(const CCard* card) const
     return std::any_of(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
 }
 
-CCard* CCardPile::FindCard(int number) const
-{
-    const auto found =
-        std::find_if(m_cards.begin(), m_cards.end(), [number](const auto& c) { return c->Number == number; });
-    return found == m_cards.end() ? nullptr : found->get();
-}
-
 CPoint CCardPile::SlotPos(int index) const
 {
     if (IsStacked())
@@ -24,6 +17,8 @@ CPoint CCardPile::SlotPos(int index) const
 
 void CCardPile::Relay()
 {
+    if (!m_placed)
+        return;
     for (int i = 0; i < GetCount(); ++i)
         At(i)->Pos = SlotPos(i);
 }
@@ -41,6 +36,8 @@ CPoint CCardPile::AddedPos(int index) const
 // The same places as adding the cards again one by one, bottom first.
 void CCardPile::RelayAsAdded()
 {
+    if (!m_placed)
+        return;
     for (int i = 0; i < GetCount(); ++i)
         At(i)->Pos = AddedPos(i);
 }
@@ -56,36 +53,31 @@ CPoint CCardPile::NextCardPos() const
     return AddedPos(GetCount());
 }
 
-void CCardPile::AddCard(std::unique_ptr<CCard> card)
-{
-    card->Pos = NextCardPos();
-    m_cards.push_back(std::move(card));
-}
-
 void CCardPile::TakeAllFrom(CCardPile& other)
 {
     while (!other.IsEmpty())
         AddCard(other.TakeTop());
 }
 
-std::unique_ptr<CCard> CCardPile::RemoveCard(CCard* card)
+std::unique_ptr<CCard> CCardPile::TakeOut(Storage::iterator at)
 {
-    const auto it = std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; });
-    if (it == m_cards.end())
+    if (at == m_cards.end())
         return nullptr;
-    std::unique_ptr<CCard> taken = std::move(*it);
-    m_cards.erase(it);
+    std::unique_ptr<CCard> taken = std::move(*at);
+    m_cards.erase(at);
     Relay();
     return taken;
 }
 
-std::unique_ptr<CCard> CCardPile::TakeTop()
+std::unique_ptr<CCard> CCardPile::RemoveCard(CCard* card)
 {
-    if (m_cards.empty())
-        return nullptr;
-    std::unique_ptr<CCard> taken = std::move(m_cards.back());
-    m_cards.pop_back();
-    return taken;
+    return TakeOut(std::find_if(m_cards.begin(), m_cards.end(), [card](const auto& c) { return c.get() == card; }));
+}
+
+std::unique_ptr<CCard> CCardPile::TakeCard(int number)
+{
+    return TakeOut(
+        std::find_if(m_cards.begin(), m_cards.end(), [number](const auto& c) { return c->Number == number; }));
 }
 
 void CCardPile::SetOrigin(int x, int y)
@@ -105,13 +97,20 @@ void CCardPile::SetStep(int dx, int dy)
 // The highest number at the bottom; equal numbers (never in one pack) end up
 // in reverse order, as when the smallest was pulled out again and again and
 // the cards were put back top first. Inserting each card in front of its
-// equals keeps that order without a scratch pile.
+// equals keeps that order without a scratch pile. The sorted cards' lowest
+// number stays that of the last one in place, however many go in front of it.
 void CCardPile::SortCards()
 {
     const auto higher = [](const auto& a, const auto& b) { return a->Number > b->Number; };
-    for (auto it = m_cards.begin(); it != m_cards.end(); ++it)
-        if (it != m_cards.begin() && !higher(*(it - 1), *it))
-            std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+    if (!m_cards.empty()) {
+        int lowest = m_cards.front()->Number;
+        for (auto it = m_cards.begin() + 1; it != m_cards.end(); ++it) {
+            if ((*it)->Number < lowest)
+                lowest = (*it)->Number;
+            else
+                std::rotate(std::lower_bound(m_cards.begin(), it, *it, higher), it, it + 1);
+        }
+    }
     RelayAsAdded();
 }
 

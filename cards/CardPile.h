@@ -26,17 +26,39 @@ public:
     CCard* At(int index) const { return m_cards[static_cast<size_t>(index)].get(); }
     bool Contains(const CCard* card) const;
     // The card of that number in this pile; none when it lies elsewhere.
-    CCard* FindCard(int number) const;
+    CCard* FindCard(int number) const
+    {
+        for (const auto& c : m_cards)
+            if (c->Number == number)
+                return c.get();
+        return nullptr;
+    }
 
     CPoint Origin() const { return m_origin; }
     CPoint Step() const { return m_step; }
     bool IsStacked() const { return m_step.x == 0 && m_step.y == 0; }
 
-    void AddCard(std::unique_ptr<CCard> card);
+    // Inline, as are FindCard and TakeTop: a search's playouts move cards
+    // between piles all the time.
+    void AddCard(std::unique_ptr<CCard>&& card)
+    {
+        if (m_placed)
+            card->Pos = NextCardPos();
+        m_cards.push_back(std::move(card));
+    }
     CPoint NextCardPos() const;
     void TakeAllFrom(CCardPile& other);
     std::unique_ptr<CCard> RemoveCard(CCard* card);
-    std::unique_ptr<CCard> TakeTop();
+    // The card of that number, out of the pile; none when it lies elsewhere.
+    std::unique_ptr<CCard> TakeCard(int number);
+    std::unique_ptr<CCard> TakeTop()
+    {
+        if (m_cards.empty())
+            return nullptr;
+        std::unique_ptr<CCard> taken = std::move(m_cards.back());
+        m_cards.pop_back();
+        return taken;
+    }
     CCard* TopCard() const { return m_cards.back().get(); }
     void SetOrigin(int x, int y);
     void SetStep(int dx, int dy);
@@ -46,12 +68,16 @@ public:
     void DeleteAll() { m_cards.clear(); }
     void SetFaceUp(int flag);
     void SetHint(int mark);
+    // For a pile no one sees (a search's own table): from now on it works
+    // out no places for its cards, which only the view and the glide read.
+    void KeepNoPlaces() { m_placed = false; }
     CCard* HitTest(CPoint point) const;
     CRect GetPileRect(bool includeNext) const;
 
     ZEL_CARD_QUERIES
 
 private:
+    std::unique_ptr<CCard> TakeOut(Storage::iterator at);
     CPoint SlotPos(int index) const;
     CPoint AddedPos(int index) const;
     void Relay();
@@ -63,6 +89,7 @@ private:
     // pile, whose cards climb a little to show its height.
     CPoint m_origin;
     CPoint m_step;
+    bool m_placed = true;
 };
 
 // A short ordered list of cards that belong to some pile; it owns nothing and
@@ -83,6 +110,7 @@ public:
     bool IsEmpty() const { return m_cards.empty(); }
     CCard* At(int index) const { return m_cards[static_cast<size_t>(index)]; }
     void Add(CCard* card) { m_cards.push_back(card); }
+    void AddIf(CCard* card, bool keep) { m_cards.push_back_if(card, keep); }
     void Remove(const CCard* card);
 
     ZEL_CARD_QUERIES

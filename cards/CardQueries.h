@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 // The queries that piles and candidate lists share. A card matches (s, e)
@@ -70,17 +71,22 @@ template <class Range> CCard* FindLowest(const Range& cards, int s, int e)
 }
 
 // The suit with the largest rank sum; the lowest suit number among equals.
-// One pass adds up all four suits.
+// One pass adds up all four suits, sixteen bits each in one word kept in a
+// register (a pack's suit adds up to 91); the winner is taken by a select.
 template <class Range> int BestSuit(const Range& cards, int e)
 {
-    std::array<int, 4> sums{};
+    uint64_t sums = 0;
     for (const auto& c : cards)
         if (c->Suit() >= 0 && c->Suit() < 4)
-            sums[static_cast<size_t>(c->Suit())] += c->Rank() != e ? c->Rank() : 0;
+            sums += static_cast<uint64_t>(c->Rank() != e ? c->Rank() : 0) << (16 * c->Suit());
+    const auto sumOf = [sums](int suit) { return static_cast<int>(sums >> (16 * suit) & 0xffffu); };
     int best = 0;
-    for (int suit = 1; suit < 4; ++suit)
-        if (sums[static_cast<size_t>(suit)] > sums[static_cast<size_t>(best)])
-            best = suit;
+    int bestSum = sumOf(0);
+    for (int suit = 1; suit < 4; ++suit) {
+        const bool higher = sumOf(suit) > bestSum;
+        best = higher ? suit : best;
+        bestSum = higher ? sumOf(suit) : bestSum;
+    }
     return best;
 }
 

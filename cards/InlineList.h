@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 // A list of at most N values held inside the object. The move choice builds
 // many short lists on every move; keeping them off the heap keeps whole
@@ -36,6 +38,24 @@ public:
             throw std::length_error("CInlineList is full");
         m_items[m_size++] = value;
     }
+    // Made in its slot: a value just built and then copied would be read
+    // back before its stores have landed.
+    template <class... Args> T& emplace_back(Args&&... args)
+    {
+        if (m_size == N)
+            throw std::length_error("CInlineList is full");
+        return *std::construct_at(&m_items[m_size++], std::forward<Args>(args)...);
+    }
+    // A filter without a branch per value: the value goes into the next slot
+    // either way and stays only when kept.
+    void push_back_if(const T& value, bool keep)
+    {
+        if (m_size == N)
+            throw std::length_error("CInlineList is full");
+        m_items[m_size] = value;
+        m_size += keep ? 1 : 0;
+    }
+    void pop_back() { --m_size; }
     void erase(const_iterator pos)
     {
         const auto at = m_items.begin() + (pos - begin());

@@ -12,12 +12,11 @@ const CCardPile& NextSeatsHand(const CMoveChooser& mc)
 }
 
 // The hand, or the hand without a card, followed by the card the seat will
-// draw next.
-CHandSummary WithNextDraw(CHandSummary cards, const CGameTable& table)
+// draw next. Added in place: the summary is read field by field right after.
+void AddNextDraw(CHandSummary& cards, const CGameTable& table)
 {
     if (!table.Deck.IsEmpty())
         cards.Add(*table.Deck.TopCard());
-    return cards;
 }
 
 // It holds no plain card of the suit and, under the J rule, no J to follow
@@ -55,24 +54,26 @@ CMove LeadIntoSuitNextSeatLacks(const CMoveChooser& mc)
 // The hands of the seats after the mover, in turn order.
 using CHandsAfterMover = CInlineList<CHandSummary, kSeatCount - 1>;
 
-CHandsAfterMover SummariseHandsAfterMover(const CMoveChooser& mc)
+// Walks the seats after the mover until one holds the namer's rank (it could
+// change the suit again): the seats before it, in turn order, are those
+// that weigh on the suit to name.
+CHandsAfterMover SummariseSeatsBeforeRankHolder(const CMoveChooser& mc, int namerRank)
 {
     CHandsAfterMover hands;
-    for (int seat : mc.SeatsAfterMover())
-        hands.push_back(CHandSummary(mc.Table().Seat(seat).Hand, mc.IgnoredRank()));
+    for (int seat : mc.SeatsAfterMover()) {
+        if (hands.emplace_back(mc.Table().Seat(seat).Hand, mc.IgnoredRank()).HoldsRank(namerRank)) {
+            hands.pop_back();
+            break;
+        }
+    }
     return hands;
 }
 
-// Walks the seats after the mover until one holds the namer's rank (it could
-// change the suit again); each seat before it that cannot follow the suit
-// adds 2, or, on a suit scoring nothing, makes it 2 when that seat holds more
-// than the outlook.
-int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerRank, const CHandSummary& outlook,
-                             int score)
+// Each of those seats that cannot follow the suit adds 2, or, on a suit
+// scoring nothing, makes it 2 when that seat holds more than the outlook.
+int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, const CHandSummary& outlook, int score)
 {
     for (const CHandSummary& hand : hands) {
-        if (hand.HoldsRank(namerRank))
-            break;
         if (hand.Count(suit) != 0)
             continue;
         if (score != 0)
@@ -85,11 +86,11 @@ int AddSeatsThatCannotFollow(const CHandsAfterMover& hands, int suit, int namerR
 
 std::array<int, 4> ScoreSuits(const CMoveChooser& mc, const CHandSummary& outlook, int namerRank)
 {
-    const CHandsAfterMover hands = SummariseHandsAfterMover(mc);
+    const CHandsAfterMover hands = SummariseSeatsBeforeRankHolder(mc, namerRank);
     std::array<int, 4> scores{};
     for (int suit = 0; suit < 4; ++suit)
         scores[static_cast<size_t>(suit)] =
-            AddSeatsThatCannotFollow(hands, suit, namerRank, outlook, mc.KeptSuitScore(outlook, suit));
+            AddSeatsThatCannotFollow(hands, suit, outlook, mc.KeptSuitScore(outlook, suit));
     return scores;
 }
 
@@ -100,7 +101,8 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
         return mc.FollowSuitInPlay(legal);
     CCard* namer = mc.PickSuitNamer(namers, mc.Hand().BestSuit(mc.IgnoredRank()));
     const CCardList rest = mc.HandWithout(namer);
-    const CHandSummary outlook = WithNextDraw(CHandSummary(rest, mc.IgnoredRank()), mc.Table());
+    CHandSummary outlook(rest, mc.IgnoredRank());
+    AddNextDraw(outlook, mc.Table());
     const int best = CMoveChooser::BestScoredSuit(ScoreSuits(mc, outlook, namer->Rank()));
     // The next draw is not in hand yet, so it cannot follow the suit in play.
     return mc.KeepOrChange(legal, namer, best, rest);
@@ -108,7 +110,9 @@ CMove Follow(const CMoveChooser& mc, const CCardList& legal)
 
 CMove PutDownLowOfFullestSuit(const CMoveChooser& mc)
 {
-    return CMove::PutDown(mc.LowestOfFullestSuit(WithNextDraw(CHandSummary(mc.Hand(), 0), mc.Table()))->Number);
+    CHandSummary counted(mc.Hand(), 0);
+    AddNextDraw(counted, mc.Table());
+    return CMove::PutDown(mc.LowestOfFullestSuit(counted)->Number);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "players/MoveChooser.h"
 
+#include <algorithm>
+#include <limits>
+
 CMove CMoveChooser::ChooseMove() const
 {
     if (Hand().IsEmpty())
@@ -42,19 +45,20 @@ CSeatList CMoveChooser::SeatsAfterMover() const
     return seats;
 }
 
+// The rule is read once: it cannot change while the cards are asked.
 bool CMoveChooser::CollectLegalCards(const CCardPile& pile, CCardList& list) const
 {
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (const auto& card : pile)
-        if (m_table.IsLegalPlay(*card))
-            list.Add(card.get());
+        list.AddIf(card.get(), rule.IsLegal(card->Suit(), card->Rank()));
     return !list.IsEmpty();
 }
 
 bool CMoveChooser::CollectSuitNamers(const CCardList& list, CCardList& namers) const
 {
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (CCard* card : list)
-        if (m_table.CanNameSuit(*card))
-            namers.Add(card);
+        namers.AddIf(card, rule.NamesSuit(card->Rank()));
     return !namers.IsEmpty();
 }
 
@@ -65,11 +69,12 @@ CCard* CMoveChooser::PickSuitNamer(const CCardList& list, int preferredSuit) con
     CCard* any = nullptr;
     CCard* plain = nullptr;
     CCard* preferred = nullptr;
+    const CFaceUpRule rule = m_table.FaceUpRule();
     for (CCard* card : list) {
-        if (!m_table.CanNameSuit(*card))
+        if (!rule.NamesSuit(card->Rank()))
             continue;
         any = card;
-        if (m_table.JackRule() && card->IsJack())
+        if (rule.JackRule && card->IsJack())
             continue;
         plain = card;
         if (card->Suit() == preferredSuit)
@@ -136,16 +141,25 @@ int CMoveChooser::KeptSuitScore(const CHandSummary& kept, int suit) const
 namespace {
 
 // The lowest card of each suit, the one nearest the bottom among equals; as
-// FindLowest would find them, in one pass instead of four.
-std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
+// FindLowest would find them, in one pass instead of four. The ranks are
+// kept beside the cards so that they are compared without going to the card.
+struct CLowestOfSuits {
+    std::array<CCard*, 4> Card{};
+    std::array<int, 4> Rank{kNoSuchRank, kNoSuchRank, kNoSuchRank, kNoSuchRank};
+    static constexpr int kNoSuchRank = std::numeric_limits<int>::max(); // above every rank
+};
+
+CLowestOfSuits LowestOfEachSuit(const CCardPile& hand)
 {
-    std::array<CCard*, 4> lowest{};
+    CLowestOfSuits lowest;
     for (const auto& c : hand) {
         if (c->Suit() < 0 || c->Suit() > 3)
             continue;
-        CCard*& slot = lowest[static_cast<size_t>(c->Suit())];
-        if (!slot || c->Rank() < slot->Rank())
-            slot = c.get();
+        const auto suit = static_cast<size_t>(c->Suit());
+        if (c->Rank() < lowest.Rank[suit]) {
+            lowest.Card[suit] = c.get();
+            lowest.Rank[suit] = c->Rank();
+        }
     }
     return lowest;
 }
@@ -156,17 +170,17 @@ std::array<CCard*, 4> LowestOfEachSuit(const CCardPile& hand)
 // the most cards of `counted`; the lower suit number on equal counts.
 CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 {
-    const int lowestRank = Hand().FindLowest(SUIT_NONE, 0)->Rank();
-    const std::array<CCard*, 4> lowestOfSuit = LowestOfEachSuit(Hand());
+    const CLowestOfSuits lowest = LowestOfEachSuit(Hand());
+    // The hand's lowest rank is the lowest of its suits' lowest.
+    const int lowestRank = *std::min_element(lowest.Rank.begin(), lowest.Rank.end());
     CCard* chosen = nullptr;
     int bestCount = 0;
     for (int suit = 0; suit < 4; ++suit) {
-        CCard* lowest = lowestOfSuit[static_cast<size_t>(suit)];
-        if (!lowest || lowest->Rank() != lowestRank)
+        if (lowest.Rank[static_cast<size_t>(suit)] != lowestRank)
             continue;
         const int count = counted.Count(suit);
         if (count > bestCount) {
-            chosen = lowest;
+            chosen = lowest.Card[static_cast<size_t>(suit)];
             bestCount = count;
         }
     }
@@ -174,12 +188,15 @@ CCard* CMoveChooser::LowestOfFullestSuit(const CHandSummary& counted) const
 }
 
 // The highest score; the lower suit number on equal scores, clubs when all
-// are 0.
+// are 0. A select, not a branch: which suit wins is anyone's guess.
 int CMoveChooser::BestScoredSuit(const std::array<int, 4>& scores)
 {
     int best = 0;
-    for (int suit = 1; suit < 4; ++suit)
-        if (scores[static_cast<size_t>(suit)] > scores[static_cast<size_t>(best)])
-            best = suit;
+    int bestScore = scores[0];
+    for (int suit = 1; suit < 4; ++suit) {
+        const bool higher = scores[static_cast<size_t>(suit)] > bestScore;
+        best = higher ? suit : best;
+        bestScore = higher ? scores[static_cast<size_t>(suit)] : bestScore;
+    }
     return best;
 }

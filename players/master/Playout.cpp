@@ -7,12 +7,17 @@ CPlayoutTable::CPlayoutTable()
     m_app.Opt.bSort = 1;
     m_app.DealNo = 1;
     m_app.bPlaying = 1;
-    for (int n = 0; n < kCardCount; ++n)
-        m_table.Deck.AddCard(std::make_unique<CCard>(n, 0));
+    // No one sees this table: its piles work out no places.
+    m_table.Deck.KeepNoPlaces();
+    m_table.Centre.KeepNoPlaces();
     for (int i = 0; i < kSeatCount; ++i) {
         m_table.Seat(i).SeatNo = i + 1;
         m_table.Seat(i).bComputer = 1;
+        m_table.Seat(i).Hand.KeepNoPlaces();
+        m_table.Seat(i).OwnPile.KeepNoPlaces();
     }
+    for (int n = 0; n < kCardCount; ++n)
+        m_table.Deck.AddCard(std::make_unique<CCard>(n, 0));
 }
 
 void CPlayoutTable::Gather(CCardPile& pile)
@@ -75,7 +80,7 @@ void CPlayoutTable::Play(const CMove& move)
 {
     CGameTable& t = m_table;
     CPlayer& seat = t.Seat(t.CurSeat);
-    std::unique_ptr<CCard> card = seat.Hand.RemoveCard(seat.Hand.FindCard(move.Card));
+    std::unique_ptr<CCard> card = seat.Hand.TakeCard(move.Card);
     int& missed = t.MissedSuit[static_cast<size_t>(t.CurSeat)];
     if (move.ToCentre) {
         t.CurSuit = move.NamedSuit;

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -210,6 +212,59 @@ TEST(PileGeometry, FannedPileFollowsTheTopCardAndClosesUp)
     EXPECT_EQ(top->Number, 3);
     EXPECT_EQ(hand.At(0)->Pos, (CPoint{10, 20}));
     EXPECT_EQ(hand.RemoveCard(middle.get()), nullptr) << "a card not in the pile is not removed";
+}
+
+TEST(TakeCard, TakesTheNumberedCardAndClosesUp)
+{
+    CCardPile hand;
+    hand.SetOrigin(10, 20);
+    hand.SetStep(24, 0);
+    Fill(hand, {4, 8, 15});
+    std::unique_ptr<CCard> taken = hand.TakeCard(8);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Number, 8);
+    EXPECT_EQ(Numbers(hand), (std::vector<int>{4, 15}));
+    EXPECT_EQ(hand.At(1)->Pos, (CPoint{34, 20}));
+    EXPECT_EQ(hand.TakeCard(8), nullptr) << "a card not in the pile is not taken";
+    EXPECT_EQ(hand.GetCount(), 2);
+}
+
+// A pile that keeps no places orders, sorts and gives up its cards as any
+// other; equal numbers (a hand-built fixture, never one pack) end up
+// reversed, as a stable sort of the reversed pile would put them.
+TEST(SortCards, PileWithoutPlacesSortsAsAPlacedOne)
+{
+    CRandom random;
+    random.Seed(11);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<int> numbers(static_cast<size_t>(trial % 9));
+        for (int& n : numbers)
+            n = static_cast<int>(random.Next() % 20);
+        CCardPile placed, unplaced;
+        placed.SetStep(24, 0);
+        unplaced.SetStep(24, 0);
+        unplaced.KeepNoPlaces();
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            placed.AddCard(std::make_unique<CCard>(numbers[i], static_cast<int>(i)));
+            unplaced.AddCard(std::make_unique<CCard>(numbers[i], static_cast<int>(i)));
+        }
+        placed.SortCards();
+        unplaced.SortCards();
+        std::vector<std::pair<int, int>> expected;
+        for (size_t i = numbers.size(); i-- > 0;)
+            expected.emplace_back(numbers[i], static_cast<int>(i));
+        std::stable_sort(expected.begin(), expected.end(), [](auto a, auto b) { return a.first > b.first; });
+        for (const CCardPile* pile : {&placed, &unplaced}) {
+            std::vector<std::pair<int, int>> got;
+            for (const auto& c : *pile)
+                got.emplace_back(c->Number, c->FaceID);
+            EXPECT_EQ(got, expected) << "trial " << trial << (pile == &placed ? ", placed" : ", without places");
+        }
+        for (int i = 0; i < unplaced.GetCount(); ++i)
+            EXPECT_EQ(unplaced.At(i)->Pos, (CPoint{0, 0})) << "trial " << trial;
+        for (int i = 0; i < placed.GetCount(); ++i)
+            EXPECT_EQ(placed.At(i)->Pos, (CPoint{24 * i, 0})) << "trial " << trial;
+    }
 }
 
 TEST(PileGeometry, PileRectCoversBottomAndTopOrNextSlot)
