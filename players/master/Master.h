@@ -12,8 +12,9 @@
 class CWorkerPool;
 
 // Skill 3, 達人: tries every move it may make on deals sampled from what it
-// can see, plays each to the end of the deal with the other levels, and takes
-// the move that leaves it best placed against the other seats. It is given
+// can see, plays each to the end of the deal with the other levels (near
+// the end searching its own last moves, Endgame.h), and takes the move that
+// leaves it best placed against the other seats. It is given
 // only the visible game, so hidden cards cannot sway it; its sampling is
 // seeded from that view alone, so the same view always gives the same move,
 // whether the samples are shared over a pool's threads or not (no pool).
@@ -39,8 +40,8 @@ void AddStandingsOnSample(const CVisibleGame& view, const CDealSampler& sampler,
 // each move's total over the first kMasterSamples.
 int MasterSampleCount(const CVisibleGame& view, const std::vector<int64_t>& totals);
 
-// Deals sampled for each decision, at least. The same number everywhere, so the game
-// and the simulator play alike. Fewer lose matches quickly (24 won about a
-// fifth against three 名人, 64 a third, 128 over two fifths); 128 keeps the
-// slowest decision well inside the window's 30 ms.
+// Deals sampled for each decision, at least. The same number everywhere, so
+// the game and the simulator play alike. Fewer lose matches quickly (24 won
+// about a fifth against three 名人, 64 a third, 128 over two fifths); 256
+// everywhere won little more, and only close calls are given them.
 constexpr int kMasterSamples = 128;

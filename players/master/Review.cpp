@@ -207,6 +207,7 @@ std::optional<CMoveReview> ReviewMove(const CVisibleGame& before, const CMove& p
             chunk(c);
     if (cancel.load(std::memory_order_relaxed))
         return std::nullopt;
+    static_assert(kReviewSamples >= 2 * kMasterSamples, "the master's samples are among the review's");
     const auto totalsOver = [&](int first, int last) {
         std::vector<int64_t> totals(candidates, 0);
         for (int s = first; s < last; ++s)
