@@ -207,10 +207,18 @@ std::optional<CMoveReview> ReviewMove(const CVisibleGame& before, const CMove& p
             chunk(c);
     if (cancel.load(std::memory_order_relaxed))
         return std::nullopt;
-    std::vector<int64_t> masters(moves.size(), 0);
-    for (int s = 0; s < kMasterSamples; ++s)
-        for (size_t m = 0; m < moves.size(); ++m)
-            masters[m] += perSample[static_cast<size_t>(s)][m];
+    static_assert(kReviewSamples >= 2 * kMasterSamples, "the master's samples are among the review's");
+    const auto totalsOver = [&](int first, int last) {
+        std::vector<int64_t> totals(candidates, 0);
+        for (int s = first; s < last; ++s)
+            for (size_t m = 0; m < candidates; ++m)
+                totals[m] += perSample[static_cast<size_t>(s)][m];
+        return totals;
+    };
+    std::vector<int64_t> masters = totalsOver(0, kMasterSamples);
+    const std::vector<int64_t> more = totalsOver(kMasterSamples, MasterSampleCount(before, masters));
+    for (size_t m = 0; m < candidates; ++m)
+        masters[m] += more[m];
     const size_t best = MastersChoice(masters, candidates);
     review.Best = moves[best];
     if (best == playedAt)

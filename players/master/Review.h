@@ -28,9 +28,10 @@ struct CDealReview {
     double TotalError = 0; // the moves' estimates are independent
 };
 
-// Deals sampled for each move reviewed: the master's own samples first,
-// so that Best is its very choice, then more of the same sampling, so
-// that the cost's standard error stays under a point on a typical move.
+// Deals sampled for each move reviewed: the master's own samples first
+// (twice as many on a close call), so that Best is its very choice, then
+// more of the same sampling, so that the cost's standard error stays under
+// a point on a typical move.
 constexpr int kReviewSamples = 4 * kMasterSamples;
 
 // The seat's view before each of its moves so far this deal, rebuilt from

@@ -1,6 +1,7 @@
 // The master level: it must choose from what its seat may see alone, always
 // legally, and play the same whatever the number of threads.
 
+#include "players/master/Endgame.h"
 #include "players/master/Master.h"
 #include "players/master/MasterLevel.h"
 #include "players/master/Playout.h"
@@ -128,6 +129,44 @@ TEST_F(MasterGame, HiddenCardsDoNotChangeTheChoice)
     // 名人 reads the other hands and the deck: that it plays otherwise in
     // some of these worlds shows that they really differ.
     EXPECT_GT(expertSwayed, 0);
+}
+
+// Near the deal's end the master searches its own later moves on each
+// sampled deal. 名人's line is among those searched, so no move may stand
+// worse there than when the master plays on as 名人 would; some stand better.
+TEST_F(MasterGame, TheSearchToTheEndStandsNoWorseThanPlayingOnAsTheExpert)
+{
+    master.reset();
+    CPlayoutTable table;
+    int searched = 0;
+    int better = 0;
+    for (uint32_t seed = 61; seed <= 72; ++seed) {
+        // The deck runs out after 32 moves with four seats, 37 with three.
+        for (int moves : {38, 41, 44, 47}) {
+            Deal(seed, static_cast<int>(seed % 2), {2, 1, 0, 2}, seed % 4 ? 1 : 0);
+            Advance(moves);
+            const CVisibleGame view = SeeGame(*doc, doc->CurSeat);
+            if (!SearchesToTheEnd(view))
+                continue;
+            ++searched;
+            const CDealSampler sampler(view);
+            const std::vector<CMove> choices = MasterCandidates(view);
+            std::mt19937_64 rng(seed);
+            for (int sample = 0; sample < 4; ++sample) {
+                const CSampledDeal deal = sampler.Sample(rng);
+                std::vector<int64_t> best(choices.size(), 0);
+                AddBestStandings(view, sampler.MissedSuits(), deal, choices, best);
+                for (size_t m = 0; m < choices.size(); ++m) {
+                    const int64_t played =
+                        MasterStanding(view, table.PlayOut(view, sampler.MissedSuits(), deal, choices[m]));
+                    EXPECT_LE(best[m], played) << "seed " << seed << " after " << moves << " moves, move " << m;
+                    better += best[m] < played ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(searched, 24);
+    EXPECT_GT(better, 0);
 }
 
 // Whole deals with masters at two seats: every choice is a card of the hand,
