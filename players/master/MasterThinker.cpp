@@ -4,8 +4,7 @@
 
 CMasterThinker::CMasterThinker(std::function<void()> ready, Decide decide)
     : m_ready(std::move(ready)),
-      m_decide(decide ? std::move(decide) : Decide([](const CVisibleGame& view) { return ChooseMasterMove(view); })),
-      m_thread([this] { Run(); })
+      m_decide(decide ? std::move(decide) : Decide([](const CVisibleGame& view) { return ChooseMasterMove(view); }))
 {
 }
 
@@ -19,6 +18,7 @@ void CMasterThinker::Stop()
         m_asked.reset();
     }
     m_changed.notify_all();
+    // Think starts the thread under the lock, and none after m_stop.
     if (m_thread.joinable())
         m_thread.join();
 }
@@ -31,6 +31,10 @@ void CMasterThinker::Think(const CGameTable& table)
         if (m_stop || view == m_answered || view == m_thinking || view == m_asked)
             return;
         m_asked = std::move(view);
+        // A table without 達人 never needs the thread, so the start does
+        // without it.
+        if (!m_thread.joinable())
+            m_thread = std::thread([this] { Run(); });
     }
     m_changed.notify_all();
 }

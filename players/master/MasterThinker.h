@@ -52,5 +52,5 @@ private:
     std::optional<CVisibleGame> m_answered;
     CMove m_answer;
     bool m_stop = false;
-    std::thread m_thread; // last: it starts once everything above is made
+    std::thread m_thread; // from the first thought on
 };
