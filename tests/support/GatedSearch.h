@@ -8,8 +8,6 @@
 #include <mutex>
 #include <vector>
 
-using namespace std::chrono_literals;
-
 // 達人's search held at a gate until the test opens it, telling which views
 // it was asked about. A gate left shut opens by itself after a while, so a
 // caller wrongly made to wait on it fails its test instead of hanging.
@@ -34,7 +32,7 @@ public:
         m_changed.notify_all();
     }
     // Waits until `count` decisions have begun.
-    bool Begun(size_t count, std::chrono::milliseconds within = 10s)
+    bool Begun(size_t count, std::chrono::milliseconds within = std::chrono::seconds(10))
     {
         std::unique_lock lock(m_mutex);
         return m_changed.wait_for(lock, within, [&] { return m_asked.size() >= count; });
@@ -46,7 +44,7 @@ public:
         return m_asked;
     }
 
-    static constexpr auto kLongestShut = 20s;
+    static constexpr std::chrono::seconds kLongestShut{20};
 
 private:
     std::mutex m_mutex;
