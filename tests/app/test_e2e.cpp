@@ -165,7 +165,7 @@ struct EndToEndBase : ::testing::Test {
         game.setProcessEnvironment(GameEnvironment(language));
         game.start(ZELVINE_BINARY, {});
         if (!game.waitForStarted()) {
-            ADD_FAILURE() << "the game did not start";
+            ADD_FAILURE() << "the game did not start: " << qPrintable(game.errorString());
             return std::nullopt;
         }
         return WaitForGameWindow(game);
@@ -376,7 +376,7 @@ TEST_F(EndToEndUnderAWindowManager, TheWholeWindowFitsASmallScreen)
     QProcess game;
     game.setProcessEnvironment(GameEnvironment({{"LANG", "C"}}));
     game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
     const std::optional<QString> window = WaitForGameWindow(game);
     ASSERT_TRUE(window);
 
@@ -411,7 +411,7 @@ TEST_F(EndToEndUnderAWindowManager, OpensMaximisedTogglesFullScreenWithF11AndEnd
     QProcess game;
     game.setProcessEnvironment(GameEnvironment({{"LANG", "C"}}));
     game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
     const std::optional<QString> window = WaitForGameWindow(game);
     ASSERT_TRUE(window);
     const auto states = [&] { return display.Run("xprop", {"-id", *window, "_NET_WM_STATE"}); };

@@ -76,7 +76,7 @@ TEST(KillDuringPlay, LosesAtMostTheMoveInProgressAndTearsNoFile)
         env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
         game.setProcessEnvironment(env);
         game.start(ZELVINE_AUTOPLAY, {dir.path(), QString::number(round + 1)});
-        ASSERT_TRUE(game.waitForStarted());
+        ASSERT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
         QByteArray output;
         while (!output.contains("progress") && game.state() == QProcess::Running && game.waitForReadyRead(20000))
             output += game.readAllStandardOutput();

@@ -81,7 +81,7 @@ struct OneGame : ::testing::Test {
         QProcess& game = *games.back();
         game.setProcessEnvironment(env);
         game.start(ZELVINE_BINARY, {});
-        EXPECT_TRUE(game.waitForStarted());
+        EXPECT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
         return game;
     }
 

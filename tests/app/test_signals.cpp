@@ -53,7 +53,7 @@ TEST_P(EndSignal, EndsTheGameWritingTheSettings)
     env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
     game.setProcessEnvironment(env);
     game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
 
     QElapsedTimer waited;
     waited.start();
@@ -105,7 +105,7 @@ TEST_P(EndSignal, EndsAtTheLastScoreTableWithTheMatchRecorded)
     env.insert("LSAN_OPTIONS", "suppressions=" LSAN_SUPPRESSIONS);
     game.setProcessEnvironment(env);
     game.start(ZELVINE_BINARY, {});
-    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(game.waitForStarted()) << qPrintable(game.errorString());
 
     // The record is written when the deal is scored, just before the table opens.
     const QString record = data + "/statistics.txt";

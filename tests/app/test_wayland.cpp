@@ -181,6 +181,9 @@ TEST_F(CompositorTable, AGlideShowsOnlyTheCardOverTheTable)
     ASSERT_NO_FATAL_FAILURE(StartFullScreen(10));
     program->OnCommand(ID_GAME_START);
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
+    // A loaded machine may show the full-screen window late; the glides are
+    // watched only once the compositor shows the table as it stands.
+    ExpectShowsState("started");
     struct Seen {
         QImage shown, state;
     };
