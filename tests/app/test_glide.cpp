@@ -2,6 +2,7 @@
 // paints served while cards glide, and the end asked for in the middle of a
 // glide (close box, exit command, signals) carried out once the step is over.
 // Run at screen scale 1 and 2: the table is painted on device pixels.
+#include "GlideWatch.h"
 #include "ProgramFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -13,7 +14,6 @@
 #include "table/TableMarks.h"
 
 #include <QBackingStore>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -203,28 +203,11 @@ TEST_F(GlideWindow, AGlideCarriesNoMarkAlong)
         QImage picture, state;
     };
     std::vector<Seen> seen;
-    QElapsedTimer sinceGlide;
-    bool taken = false;
-    QTimer watch;
-    watch.setInterval(2);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!View()->Gliding()) {
-            sinceGlide.invalidate();
-            return;
-        }
-        if (!sinceGlide.isValid()) {
-            sinceGlide.start();
-            taken = false;
-        } else if (!taken && sinceGlide.elapsed() > 200) {
-            seen.push_back({View()->Picture(), TableFromState()});
-            taken = true;
-        }
-    });
-    watch.start();
+    CGlideWatch watch(*View(), 200, [&] { seen.push_back({View()->Picture(), TableFromState()}); });
     QTest::keyClick(View(), Qt::Key_Up);
     EXPECT_EQ(Differences(View()->Picture(), TableFromState(), frame), 0) << "the frame stayed where the card was";
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
-    watch.stop();
+    watch.Stop();
     ASSERT_FALSE(seen.empty()) << "no glide was seen halfway";
     const qreal ratio = seen.front().picture.devicePixelRatio();
     const QSize card = QSize(kCardWidth, kCardHeight) * ratio;

@@ -4,6 +4,7 @@
 // as the game's state paints it. Run at output scale 1 and 2.
 #include "WaylandTestSupport.h"
 
+#include "GlideWatch.h"
 #include "ProgramFixture.h"
 
 #include "resources/ResourceIds.h"
@@ -188,31 +189,14 @@ TEST_F(CompositorTable, AGlideShowsOnlyTheCardOverTheTable)
         QImage shown, state;
     };
     std::vector<Seen> seen;
-    QElapsedTimer sinceGlide;
-    bool taken = false;
-    QTimer watch;
-    watch.setInterval(2);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!View()->Gliding()) {
-            sinceGlide.invalidate();
-            return;
-        }
-        if (!sinceGlide.isValid()) {
-            sinceGlide.start();
-            taken = false;
-        } else if (!taken && sinceGlide.elapsed() > 150) {
-            seen.push_back({Shown(), FromState()});
-            taken = true;
-        }
-    });
-    watch.start();
+    CGlideWatch watch(*View(), 150, [&] { seen.push_back({Shown(), FromState()}); });
     AnsweringModals([this] {
         for (int move = 1; move <= 3 && App().bPlaying; ++move) {
             ASSERT_NO_FATAL_FAILURE(PlayHumansMove(move == 2));
             ASSERT_TRUE(WaitUntil([this] { return HumanToMoveOrDealOver(); }, 30000)) << "play stopped";
         }
     });
-    watch.stop();
+    watch.Stop();
     ASSERT_GE(seen.size(), 6u) << "too few glides were seen halfway";
     const QSize card = QSize(kCardWidth, kCardHeight) * TestCompositor()->Scale();
     for (size_t i = 0; i < seen.size(); ++i) {
