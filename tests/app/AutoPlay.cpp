@@ -29,10 +29,15 @@ int main(int argc, char** argv)
                         QString::fromLocal8Bit(argv[1]));
     if (!program.InitInstance())
         return 1;
+    // A question opens inside the step that asks it, and so inside the
+    // player's own timer, which does not fire again until the step is done:
+    // another timer answers it.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] { AnswerAnyModal(); });
+    answer.start(1);
     std::tuple<uint64_t, unsigned, unsigned> shown{0, 0, 0};
     QTimer play;
     QObject::connect(&play, &QTimer::timeout, [&] {
-        AnswerAnyModal();
         CZelDoc& doc = *program.Doc();
         if (doc.InStep() || QApplication::activeModalWidget())
             return;
