@@ -293,10 +293,9 @@ bool CZelProgram::MoveThought()
     if (!m_doc || !m_app.bPlaying || m_doc->InStep())
         return true;
     const CPlayer& seat = m_doc->Seat(m_doc->CurSeat);
-    if (seat.Skill != kMasterSkill || !(seat.bComputer || m_app.Opt.Advise) || m_master->IsReady(*m_doc))
+    if (seat.Skill != kMasterSkill || !(seat.bComputer || m_app.Opt.Advise))
         return true;
-    m_master->Think(*m_doc);
-    return false;
+    return m_master->Think(*m_doc);
 }
 
 void CZelProgram::AfterEvent()

@@ -23,13 +23,15 @@ void CMasterThinker::Stop()
         m_thread.join();
 }
 
-void CMasterThinker::Think(const CGameTable& table)
+bool CMasterThinker::Think(const CGameTable& table)
 {
     CVisibleGame view = SeeGame(table, table.CurSeat);
     {
         std::lock_guard lock(m_mutex);
-        if (m_stop || view == m_answered || view == m_thinking || view == m_asked)
-            return;
+        if (view == m_answered)
+            return true;
+        if (m_stop || view == m_thinking || view == m_asked)
+            return false;
         m_asked = std::move(view);
         // A table without 達人 never needs the thread, so the start does
         // without it.
@@ -37,6 +39,7 @@ void CMasterThinker::Think(const CGameTable& table)
             m_thread = std::thread([this] { Run(); });
     }
     m_changed.notify_all();
+    return false;
 }
 
 bool CMasterThinker::IsReady(const CGameTable& table) const

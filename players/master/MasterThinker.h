@@ -30,7 +30,8 @@ public:
     // Starts on the move of the seat at table.CurSeat, unless that very view
     // is already being thought about or answered. A newer view takes the
     // place of one not yet begun; one begun is finished and then dropped.
-    void Think(const CGameTable& table);
+    // Returns whether the move for that view is made.
+    bool Think(const CGameTable& table);
     // Whether the move for the seat to move is made.
     bool IsReady(const CGameTable& table) const;
     // The move made for this view; while it is being thought about, waits

@@ -74,16 +74,16 @@ TEST_F(Thinker, TheCallerIsFreeWhileItThinksAndTheMoveIsThoughtOnce)
 {
     CGatedSearch search;
     CMasterThinker thinker(CountReady(), search.Decide());
-    thinker.Think(*doc);
+    EXPECT_FALSE(thinker.Think(*doc));
     ASSERT_TRUE(search.Begun(1));
-    thinker.Think(*doc); // the same view again: nothing new
+    EXPECT_FALSE(thinker.Think(*doc)); // the same view again: nothing new
     EXPECT_FALSE(thinker.IsReady(*doc));
     EXPECT_EQ(ready, 0);
 
     search.Open();
     ASSERT_TRUE(WaitReady(thinker));
     EXPECT_EQ(thinker.ChooseMove(*doc), SearchHere(*doc));
-    thinker.Think(*doc);
+    EXPECT_TRUE(thinker.Think(*doc));
     EXPECT_EQ(search.Asked().size(), 1u);
     EXPECT_EQ(ready, 1);
 }
