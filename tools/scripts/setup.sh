@@ -1,7 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build, the game and the tests need, when
 # any is missing, then configures and builds into the given folder.
-# Usage: setup.sh <build-dir> [extra cmake arguments...]
+# Usage: setup.sh <build-dir> [extra cmake arguments...]; a relative build-dir
+# lies below the top folder, whichever folder the script is called from.
 set -eu
 
 PACKAGES="cmake g++ make lintian time qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev \
@@ -23,5 +24,10 @@ fi
 build="$1"
 shift
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-cmake -S "$root" -B "$root/$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$root/$build" -j "$(nproc)"
+# A relative build folder lies below the project's top folder.
+case "$build" in
+/*) ;;
+*) build="$root/$build" ;;
+esac
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake --build "$build" -j "$(nproc)"
