@@ -2,6 +2,8 @@
 
 #include "players/MoveChooser.h"
 
+#include <algorithm>
+
 CPlayoutTable::CPlayoutTable()
 {
     m_app.Opt.bSort = 1;
@@ -28,6 +30,16 @@ void CPlayoutTable::Gather(CCardPile& pile)
     }
 }
 
+void CPlayoutTable::GatherAll()
+{
+    Gather(m_table.Deck);
+    Gather(m_table.Centre);
+    for (CPlayer& seat : m_table.Seats) {
+        Gather(seat.Hand);
+        Gather(seat.OwnPile);
+    }
+}
+
 void CPlayoutTable::Put(CCardPile& pile, const std::vector<int>& numbers)
 {
     for (int n : numbers)
@@ -42,12 +54,7 @@ void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeat
                            const CSampledDeal& deal)
 {
     CGameTable& t = m_table;
-    Gather(t.Deck);
-    Gather(t.Centre);
-    for (CPlayer& seat : t.Seats) {
-        Gather(seat.Hand);
-        Gather(seat.OwnPile);
-    }
+    GatherAll();
     if (!view.Centre.empty())
         t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(view.Centre.back())]));
     for (int i = 0; i < kSeatCount; ++i) {
@@ -70,6 +77,29 @@ void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeat
     t.MoveNo = view.MoveNo;
     t.CurSuit = view.CurSuit;
     t.MissedSuit = missed;
+    m_app.Opt.TrumpJ = view.TrumpJ;
+}
+
+// Every seat as a computer seat of its level, its hand sorted, nothing put
+// down yet.
+void CPlayoutTable::LayOutDeal(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& dealt,
+                               const std::vector<int>& deck, int leader, unsigned moveNo)
+{
+    CGameTable& t = m_table;
+    GatherAll();
+    for (int i = 0; i < kSeatCount; ++i) {
+        CPlayer& seat = t.Seat(i);
+        Put(seat.Hand, dealt[static_cast<size_t>(i)]);
+        seat.Hand.SortCards();
+        seat.bActive = view.Seats[static_cast<size_t>(i)].Active;
+        seat.Skill = std::min(view.Seats[static_cast<size_t>(i)].Skill, kExpertSkill);
+        m_laidDown[static_cast<size_t>(i)] = 0;
+    }
+    Put(t.Deck, deck);
+    t.CurSeat = leader;
+    t.MoveNo = moveNo;
+    t.CurSuit = SUIT_NONE;
+    t.MissedSuit.fill(SUIT_NONE);
     m_app.Opt.TrumpJ = view.TrumpJ;
 }
 

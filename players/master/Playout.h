@@ -29,8 +29,14 @@ public:
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);
     void Play(const CMove& move);
     const CGameTable& Table() const { return m_table; }
+    CGameTable& Table() { return m_table; }
+    // The deal as it was dealt, `leader` to make move `moveNo`; the deck
+    // bottom first, so its last card is the first draw.
+    void LayOutDeal(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& dealt,
+                    const std::vector<int>& deck, int leader, unsigned moveNo);
 
 private:
+    void GatherAll();
     void Gather(CCardPile& pile);
     void Put(CCardPile& pile, const std::vector<int>& numbers);
 

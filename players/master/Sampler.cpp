@@ -24,9 +24,7 @@ uint64_t PlayableThen(const CFaceUpRule& rule)
 // master weighing the cost.
 bool PutsDownOnlyWhenStuck(const CVisibleGame::Seat& seat) { return seat.Computer && seat.Skill <= kExpertSkill; }
 
-} // namespace
-
-CDealSampler::CDealSampler(const CVisibleGame& view)
+std::vector<int> UnseenCards(const CVisibleGame& view)
 {
     uint64_t seen = 0;
     for (int n : view.Hand)
@@ -35,10 +33,25 @@ CDealSampler::CDealSampler(const CVisibleGame& view)
         seen |= Bit(n);
     for (int n : view.Centre)
         seen |= Bit(n);
+    std::vector<int> unseen;
     for (int n = 0; n < kCardCount; ++n)
         if (!(seen & Bit(n)))
-            m_unseen.push_back(n);
+            unseen.push_back(n);
+    return unseen;
+}
+
+} // namespace
+
+CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen)
+{
     ReadHistory(view);
+}
+
+CSampledDeal CDealSampler::Sample(std::mt19937_64& rng) const
+{
+    CSampledDeal deal = Draw(rng);
+    m_reader.Read(deal, rng);
+    return deal;
 }
 
 void CDealSampler::ReadHistory(const CVisibleGame& view)
@@ -104,7 +117,7 @@ void CDealSampler::ReadHistory(const CVisibleGame& view)
     });
 }
 
-CSampledDeal CDealSampler::Sample(std::mt19937_64& rng) const
+CSampledDeal CDealSampler::Draw(std::mt19937_64& rng) const
 {
     std::vector<int> pool = m_unseen;
     for (size_t i = pool.size(); i > 1; --i)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "players/master/Inference.h"
+#include "players/master/SampledDeal.h"
 #include "players/master/VisibleGame.h"
 
 #include <array>
@@ -7,24 +9,19 @@
 #include <random>
 #include <vector>
 
-// One way the unseen cards could lie: the other seats' hands and face-down
-// piles and the deck (bottom first, so its last card is the next draw).
-// The mover's own cards are those of the view.
-struct CSampledDeal {
-    std::array<std::vector<int>, kSeatCount> Hands;
-    std::array<std::vector<int>, kSeatCount> Piles;
-    std::vector<int> Deck;
-};
-
 // Deals the unseen cards at random, consistently with what the table saw: a
 // computer seat of the first three levels puts a card down only when it
 // holds no legal card, so neither that card nor the cards it kept from then
-// on can have been playable at that move.
+// on can have been playable at that move. Each deal is then brought in line
+// with every move those levels made this deal (Inference.h).
 class CDealSampler {
 public:
     explicit CDealSampler(const CVisibleGame& view);
 
     CSampledDeal Sample(std::mt19937_64& rng) const;
+    // A deal as the facts above allow, before it is read against the play.
+    CSampledDeal Draw(std::mt19937_64& rng) const;
+    const CPlayReader& Reader() const { return m_reader; }
     // The cards that no seat has shown, in number order.
     const std::vector<int>& Unseen() const { return m_unseen; }
     // Each seat's missed suit as the table saw it set and cleared.
@@ -45,4 +42,5 @@ private:
     std::vector<Slot> m_constrained; // the most restricted first
     std::vector<Slot> m_free;
     std::array<int, kSeatCount> m_missed{-1, -1, -1, -1};
+    CPlayReader m_reader;
 };
