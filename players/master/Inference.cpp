@@ -6,27 +6,18 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
+#include <cstdlib>
 
 namespace {
 
 uint64_t Bit(int card) { return uint64_t{1} << card; }
 
-std::vector<int> Numbers(const CCardPile& pile)
-{
-    std::vector<int> numbers;
-    numbers.reserve(static_cast<size_t>(pile.GetCount()));
-    for (const auto& c : pile)
-        numbers.push_back(c->Number);
-    return numbers;
-}
-
-uint64_t HiddenIn(const CCardPile& pile, uint64_t unseen)
+uint64_t CardsIn(const CCardPile& pile, uint64_t among = ~uint64_t{0})
 {
     uint64_t mask = 0;
     for (const auto& c : pile)
         mask |= Bit(c->Number);
-    return mask & unseen;
+    return mask & among;
 }
 
 // The card of the n-th set bit.
@@ -45,16 +36,18 @@ void Exchange(CDealCourse& course, int a, int b)
         for (int& c : cards)
             c = c == a ? b : c == b ? a : c;
     };
-    for (auto& hand : course.Dealt)
+    for (auto& hand : course.Hands)
         swapIn(hand);
     swapIn(course.Deck);
+    for (auto& pile : course.Piles)
+        swapIn(pile);
     for (auto& pile : course.PutDown)
         swapIn(pile);
 }
 
 } // namespace
 
-CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unseen)
+CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unseen, size_t moves)
     : m_view(view), m_unseenCards(unseen)
 {
     for (int n : unseen)
@@ -64,21 +57,39 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
         active += s.Active ? 1 : 0;
     // Every move draws a card while the deck that was left after dealing lasts.
     const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * active);
-    const size_t deckSize = lastDraw;
-
     std::array<int, kSeatCount> missed{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
     const CMoveHistory& history = view.History;
-    size_t draws = 0;
+    // Once the deck is empty the hands are known backwards from then on but
+    // for what was put down: every move since then is read, and `moves`
+    // before it.
+    size_t last = history.size();
+    static const bool toEmpty = getenv("ZE") != nullptr;
+    for (size_t i = 0; toEmpty && i < history.size(); ++i)
+        if (history[i].MoveNo > lastDraw) {
+            last = i;
+            break;
+        }
+    const size_t first = std::min(history.size() - std::min(history.size(), moves), last - std::min(last, moves));
+    m_deckSize = static_cast<size_t>(view.DeckCount);
+    for (size_t i = first; i < history.size(); ++i)
+        m_deckSize += history[i].MoveNo <= lastDraw ? 1 : 0;
+    int top = -1;
     for (size_t i = 0; i < history.size(); ++i) {
         const CMoveRecord& m = history[i];
         const auto seat = static_cast<size_t>(m.Seat);
         const auto& s = view.Seats[seat];
         Step step;
         step.Seat = m.Seat;
+        step.MoveNo = m.MoveNo;
+        step.SuitBefore = m.SuitBefore;
         step.SuitAfter = i + 1 < history.size() ? history[i + 1].SuitBefore : view.CurSuit;
         step.Move = m.FaceUp ? CMove::Play(m.Card, step.SuitAfter) : CMove::PutDown(-1);
         step.Draws = m.MoveNo <= lastDraw;
         step.Read = m.Seat != view.Me && s.Computer && s.Skill <= kExpertSkill;
+        step.TopBefore = top;
+        step.DrawsBefore = m_drawnAfter.size();
+        step.MissedBefore = missed;
+        top = m.FaceUp ? m.Card : top;
         // A missed suit is set by a card put down and cleared when a
         // computer seat names that suit itself.
         if (!m.FaceUp)
@@ -86,8 +97,15 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
         else if (s.Computer && missed[seat] == step.SuitAfter)
             missed[seat] = SUIT_NONE;
         step.MissedAfter = missed;
-        if (step.Draws && draws < deckSize)
-            m_drawn[seat].push_back(deckSize - 1 - draws++);
+        if (i < first)
+            continue;
+        if (step.Draws && m_drawnAfter.size() < m_deckSize) {
+            m_drawn[seat].push_back(m_deckSize - 1 - m_drawnAfter.size());
+            m_drawnAfter.push_back(m_steps.size());
+            step.DrawsBefore = m_drawnAfter.size() - 1;
+        } else {
+            step.DrawsBefore = m_drawnAfter.size();
+        }
         m_evidence += step.Read ? 1 : 0;
         m_steps.push_back(step);
     }
@@ -124,29 +142,59 @@ CDealCourse CPlayReader::Back(const CSampledDeal& deal, std::mt19937_64& rng) co
     }
     for (auto& pile : course.PutDown)
         std::reverse(pile.begin(), pile.end());
-    course.Dealt = std::move(hands);
+    course.Hands = std::move(hands);
+    course.Piles = std::move(piles);
     return course;
 }
 
 int CPlayReader::Disagreements(CDealCourse& course) const
 {
     thread_local CPlayoutTable table;
-    return Play(course, table).Disagreements;
+    return Play(course, table, 0, nullptr).Disagreements;
 }
 
-CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table) const
+CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table, size_t from, Marks* marks,
+                                      int bound) const
 {
+    if (from >= m_steps.size())
+        return marks ? (*marks)[m_steps.size()].So : Replay{};
+    const Step& start = m_steps[from];
     Replay replay;
-    if (m_steps.empty())
-        return replay;
-    const CMoveRecord& first = m_view.History.front();
-    table.LayOutDeal(m_view, course.Dealt, course.Deck, first.Seat, first.MoveNo);
-    CGameTable& t = table.Table();
     std::array<size_t, kSeatCount> downs{};
-    for (const Step& step : m_steps) {
+    if (from == 0) {
+        table.LayOutAt(m_view, course.Hands, course.Deck, start.Seat, start.MoveNo, start.TopBefore);
+    } else {
+        const Mark& mark = (*marks)[from];
+        thread_local std::array<std::vector<int>, kSeatCount> hands;
+        for (size_t i = 0; i < hands.size(); ++i) {
+            hands[i].clear();
+            for (uint64_t m = mark.Hands[i]; m; m &= m - 1)
+                hands[i].push_back(std::countr_zero(m));
+        }
+        const size_t deck = m_deckSize - start.DrawsBefore;
+        table.LayOutAt(m_view, hands, std::span<const int>(course.Deck.data(), deck), start.Seat, start.MoveNo,
+                       start.TopBefore);
+        replay = mark.So;
+        downs = mark.Downs;
+    }
+    CGameTable& t = table.Table();
+    t.CurSuit = start.SuitBefore;
+    t.MissedSuit = start.MissedBefore;
+    auto keep = [&](size_t k) {
+        if (!marks)
+            return;
+        Mark& mark = (*marks)[k];
+        for (size_t i = 0; i < mark.Hands.size(); ++i)
+            mark.Hands[i] = CardsIn(t.Seats[i].Hand);
+        mark.Downs = downs;
+        mark.So = replay;
+    };
+    for (size_t k = from; k < m_steps.size(); ++k) {
+        const Step& step = m_steps[k];
         const auto seat = static_cast<size_t>(step.Seat);
         if (t.CurSeat != step.Seat)
             return {-1};
+        keep(k);
         CMove move = step.Move;
         auto& putDown = course.PutDown[seat];
         if (!move.ToCentre) {
@@ -166,16 +214,20 @@ CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table)
                 move.Card = chosen.Card;
                 agrees = true;
             }
-            if (!agrees && replay.Disagreements++ == 0) {
+            if (!agrees && replay.Disagreements++ == bound)
+                return replay;
+            if (!agrees && replay.Disagreements == 1) {
                 replay.Seat = step.Seat;
+                if (chosen.Card != move.Card && (m_unseen & Bit(chosen.Card)))
+                    replay.Offender = chosen.Card;
                 // 名人 weighs every hand and the next draw; the others their own hand.
                 if (t.Seat(step.Seat).Skill == kExpertSkill) {
                     for (const CPlayer& p : t.Seats)
-                        replay.Suspects |= HiddenIn(p.Hand, m_unseen);
+                        replay.Suspects |= CardsIn(p.Hand, m_unseen);
                     if (!t.Deck.IsEmpty())
                         replay.Suspects |= Bit(t.Deck.TopCard()->Number) & m_unseen;
                 } else {
-                    replay.Suspects = HiddenIn(t.Seat(step.Seat).Hand, m_unseen);
+                    replay.Suspects = CardsIn(t.Seat(step.Seat).Hand, m_unseen);
                 }
             }
         }
@@ -187,34 +239,57 @@ CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table)
         t.CurSuit = step.SuitAfter;
         t.MissedSuit = step.MissedAfter;
     }
+    keep(m_steps.size());
     return replay;
 }
 
-// Two hidden cards exchanged, the one often from where the first
-// disagreement looked; or two of the disagreeing seat's cards exchange the
-// times they came into its hand.
-bool CPlayReader::Propose(CDealCourse& course, const Replay& last, std::mt19937_64& rng) const
+// A card in a hand when the reading begins is seen from the first move on; a
+// card drawn, as the next draw from the move it is drawn after (名人 looks
+// at it); any other is never seen.
+size_t CPlayReader::FirstSeen(const CDealCourse& course, int card) const
 {
-    const uint64_t kind = rng() % 3;
-    if (kind == 2 && last.Seat >= 0) {
+    for (const auto& hand : course.Hands)
+        if (std::find(hand.begin(), hand.end(), card) != hand.end())
+            return 0;
+    const auto at = std::find(course.Deck.begin(), course.Deck.end(), card);
+    return at == course.Deck.end() ? m_steps.size() : FirstSeenAt(static_cast<size_t>(at - course.Deck.begin()));
+}
+
+size_t CPlayReader::FirstSeenAt(size_t deckPlace) const
+{
+    const size_t draw = m_deckSize - 1 - deckPlace;
+    return draw < m_drawnAfter.size() ? m_drawnAfter[draw] : m_steps.size();
+}
+
+// Two hidden cards exchanged, the one often the card the disagreeing level
+// would have played instead, or one from where it looked; or two of its
+// cards exchange the times they came into its hand, that card often one.
+std::optional<size_t> CPlayReader::Propose(CDealCourse& course, const Replay& last, std::mt19937_64& rng) const
+{
+    const uint64_t kind = rng() % 5;
+    if (kind >= 3 && last.Seat >= 0) {
         const auto seat = static_cast<size_t>(last.Seat);
+        auto& hand = course.Hands[seat];
         const auto& drawn = m_drawn[seat];
-        const size_t entries = course.Dealt[seat].size() + drawn.size();
+        const size_t entries = hand.size() + drawn.size();
         if (entries < 2)
-            return false;
-        auto at = [&](size_t e) -> int& {
-            return e < course.Dealt[seat].size() ? course.Dealt[seat][e]
-                                                 : course.Deck[drawn[e - course.Dealt[seat].size()]];
-        };
-        const size_t a = rng() % entries;
+            return std::nullopt;
+        auto at = [&](size_t e) -> int& { return e < hand.size() ? hand[e] : course.Deck[drawn[e - hand.size()]]; };
+        auto seen = [&](size_t e) { return e < hand.size() ? 0 : FirstSeenAt(drawn[e - hand.size()]); };
+        size_t a = rng() % entries;
+        for (size_t e = 0; kind == 3 && e < entries; ++e)
+            if (at(e) == last.Offender)
+                a = e;
         const size_t b = (a + 1 + rng() % (entries - 1)) % entries;
         std::swap(at(a), at(b));
-        return true;
+        return std::min(seen(a), seen(b));
     }
     if (m_unseenCards.size() < 2)
-        return false;
+        return std::nullopt;
     int a = 0;
-    if (kind == 0 && last.Suspects)
+    if (kind == 0 && last.Offender >= 0)
+        a = last.Offender;
+    else if (kind <= 1 && last.Suspects)
         a = NthCard(last.Suspects, static_cast<unsigned>(rng() % static_cast<uint64_t>(std::popcount(last.Suspects))));
     else
         a = m_unseenCards[rng() % m_unseenCards.size()];
@@ -222,49 +297,57 @@ bool CPlayReader::Propose(CDealCourse& course, const Replay& last, std::mt19937_
     while (b == a)
         b = m_unseenCards[rng() % m_unseenCards.size()];
     Exchange(course, a, b);
-    return true;
+    return std::min(FirstSeen(course, a), FirstSeen(course, b));
 }
 
-CSampledDeal CPlayReader::DealOf(const CDealCourse& course, const CPlayoutTable& table) const
+CSampledDeal CPlayReader::DealOf(const CDealCourse& course, const Mark& end) const
 {
-    const CGameTable& t = table.Table();
     CSampledDeal deal;
-    for (int i = 0; i < kSeatCount; ++i) {
-        if (i == m_view.Me || !m_view.Seats[static_cast<size_t>(i)].Active)
+    for (size_t i = 0; i < deal.Hands.size(); ++i) {
+        if (static_cast<int>(i) == m_view.Me || !m_view.Seats[i].Active)
             continue;
-        deal.Hands[static_cast<size_t>(i)] = Numbers(t.Seat(i).Hand);
-        deal.Piles[static_cast<size_t>(i)] = course.PutDown[static_cast<size_t>(i)];
+        for (uint64_t m = end.Hands[i]; m; m &= m - 1)
+            deal.Hands[i].push_back(std::countr_zero(m));
+        deal.Piles[i] = course.Piles[i];
+        deal.Piles[i].insert(deal.Piles[i].end(), course.PutDown[i].begin(), course.PutDown[i].end());
     }
-    deal.Deck = Numbers(t.Deck);
+    const size_t left = m_deckSize - m_drawnAfter.size();
+    deal.Deck.assign(course.Deck.begin(), course.Deck.begin() + static_cast<std::ptrdiff_t>(left));
     return deal;
 }
 
-// Metropolis over the courses: an exchange that disagrees with no more
-// moves is kept, one that disagrees with more only by the odds.
+// A walk over the courses: an exchange is kept when it disagrees with no
+// more moves, so that the walk goes on over courses that disagree alike.
+// Each replay takes up the last kept one from the first move it may change.
 int CPlayReader::Read(CSampledDeal& deal, std::mt19937_64& rng) const
 {
     if (!HasEvidence())
         return 0;
     thread_local CPlayoutTable table;
+    thread_local CDealCourse tried; // its lists keep their room from read to read
+    thread_local Marks kept;
+    thread_local Marks trial;
+    kept.resize(m_steps.size() + 1);
+    trial.resize(m_steps.size() + 1);
     CDealCourse course = Back(deal, rng);
-    Replay last = Play(course, table);
+    Replay last = Play(course, table, 0, &kept);
     if (last.Disagreements < 0)
         return last.Disagreements;
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
-    for (int t = 0; t < kReadTries && last.Disagreements > 0; ++t) {
-        CDealCourse tried = course;
-        if (!Propose(tried, last, rng))
+    static const int tries = getenv("ZT") ? atoi(getenv("ZT")) : kReadTries;
+    for (int t = 0; t < tries && last.Disagreements > 0; ++t) {
+        tried = course;
+        const std::optional<size_t> from = Propose(tried, last, rng);
+        if (!from)
             continue;
-        const Replay replay = Play(tried, table);
-        if (replay.Disagreements < 0)
-            continue;
-        const int worse = replay.Disagreements - last.Disagreements;
-        if (worse <= 0 || chance(rng) < std::pow(kDisagreementOdds, worse)) {
-            course = std::move(tried);
+        trial[*from] = kept[*from];
+        const Replay replay = Play(tried, table, *from, &trial, last.Disagreements);
+        if (replay.Disagreements >= 0 && replay.Disagreements <= last.Disagreements) {
+            std::swap(course, tried);
+            std::copy(trial.begin() + static_cast<std::ptrdiff_t>(*from), trial.end(),
+                      kept.begin() + static_cast<std::ptrdiff_t>(*from));
             last = replay;
         }
     }
-    Play(course, table);
-    deal = DealOf(course, table);
+    deal = DealOf(course, kept.back());
     return last.Disagreements;
 }

@@ -40,7 +40,7 @@ void CPlayoutTable::GatherAll()
     }
 }
 
-void CPlayoutTable::Put(CCardPile& pile, const std::vector<int>& numbers)
+void CPlayoutTable::Put(CCardPile& pile, std::span<const int> numbers)
 {
     for (int n : numbers)
         pile.AddCard(std::move(m_loose[static_cast<size_t>(n)]));
@@ -80,23 +80,24 @@ void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeat
     m_app.Opt.TrumpJ = view.TrumpJ;
 }
 
-// Every seat as a computer seat of its level, its hand sorted, nothing put
-// down yet.
-void CPlayoutTable::LayOutDeal(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& dealt,
-                               const std::vector<int>& deck, int leader, unsigned moveNo)
+// Computer hands are always sorted; the others' order matters to no level.
+void CPlayoutTable::LayOutAt(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& hands,
+                             std::span<const int> deck, int mover, unsigned moveNo, int centreTop)
 {
     CGameTable& t = m_table;
     GatherAll();
+    if (centreTop >= 0)
+        t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(centreTop)]));
     for (int i = 0; i < kSeatCount; ++i) {
         CPlayer& seat = t.Seat(i);
-        Put(seat.Hand, dealt[static_cast<size_t>(i)]);
+        Put(seat.Hand, hands[static_cast<size_t>(i)]);
         seat.Hand.SortCards();
         seat.bActive = view.Seats[static_cast<size_t>(i)].Active;
         seat.Skill = std::min(view.Seats[static_cast<size_t>(i)].Skill, kExpertSkill);
         m_laidDown[static_cast<size_t>(i)] = 0;
     }
     Put(t.Deck, deck);
-    t.CurSeat = leader;
+    t.CurSeat = mover;
     t.MoveNo = moveNo;
     t.CurSuit = SUIT_NONE;
     t.MissedSuit.fill(SUIT_NONE);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 // A table of its own, off screen, on which a sampled deal is laid out and
 // played to its end by the first three levels. A move here does to the
@@ -30,15 +31,17 @@ public:
     void Play(const CMove& move);
     const CGameTable& Table() const { return m_table; }
     CGameTable& Table() { return m_table; }
-    // The deal as it was dealt, `leader` to make move `moveNo`; the deck
-    // bottom first, so its last card is the first draw.
-    void LayOutDeal(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& dealt,
-                    const std::vector<int>& deck, int leader, unsigned moveNo);
+    // The table as it stood before move `moveNo` of `mover`, for whoever
+    // replays the deal from there: every seat plays at its level, nothing
+    // is put down yet, the centre holds its top card alone (-1: none), the
+    // deck bottom first.
+    void LayOutAt(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& hands,
+                  std::span<const int> deck, int mover, unsigned moveNo, int centreTop);
 
 private:
     void GatherAll();
     void Gather(CCardPile& pile);
-    void Put(CCardPile& pile, const std::vector<int>& numbers);
+    void Put(CCardPile& pile, std::span<const int> numbers);
 
     CAppState m_app;
     CGameTable m_table{m_app};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 
 namespace {
 
@@ -42,7 +43,7 @@ std::vector<int> UnseenCards(const CVisibleGame& view)
 
 } // namespace
 
-CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen)
+CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen, getenv("ZW") ? static_cast<size_t>(atoi(getenv("ZW"))) : kReadMoves)
 {
     ReadHistory(view);
 }

@@ -31,7 +31,7 @@ CDealCourse TrueCourse(const CZelDoc& doc)
     for (int i = 0; i < kSeatCount; ++i) {
         for (const CDraw& d : doc.Seat(i).Draws)
             if (d.MoveNo == 0)
-                course.Dealt[static_cast<size_t>(i)].push_back(d.Card);
+                course.Hands[static_cast<size_t>(i)].push_back(d.Card);
             else
                 drawn.push_back(d);
         course.PutDown[static_cast<size_t>(i)] = Numbers(doc.Seat(i).OwnPile);
@@ -74,19 +74,73 @@ TEST_F(PlayReading, TheTrueCourseAgreesWithEveryMove)
             Deal(seed, static_cast<int>(seed % 2), {static_cast<int>(seed % 3), 2, 1, 0}, seed % 4 ? 1 : 0);
             Advance(moves);
             const CVisibleGame view = MasterView();
-            const CDealSampler sampler(view);
+            const CPlayReader reader(view, CDealSampler(view).Unseen(), kCardCount);
             CDealCourse course = TrueCourse(*doc);
-            EXPECT_EQ(sampler.Reader().Disagreements(course), 0) << "seed " << seed << " after " << moves << " moves";
-            read += sampler.Reader().HasEvidence() ? 1 : 0;
+            EXPECT_EQ(reader.Disagreements(course), 0) << "seed " << seed << " after " << moves << " moves";
+            read += reader.HasEvidence() ? 1 : 0;
             // The across seat dealt the deck's first draw in place of a card
             // of its own: its level would often have played otherwise, or
             // the table could not have gone as it went.
-            std::swap(course.Dealt[1].front(), course.Deck.back());
-            swayed += sampler.Reader().Disagreements(course) != 0 ? 1 : 0;
+            std::swap(course.Hands[1].front(), course.Deck.back());
+            swayed += reader.Disagreements(course) != 0 ? 1 : 0;
         }
     }
     EXPECT_GT(read, 70);
     EXPECT_GT(swayed, 30);
+}
+
+constexpr int Card(int suit, int rank) { return suit * 13 + rank - 1; }
+
+// Two seats: the across seat, 入門, led 9♥ with the J rule off, and the
+// master moves next. 入門 leads its highest card, the highest suit's on
+// equal ranks, so none of the four cards it kept was above a 9 or the 9♠;
+// only the card it drew may be.
+CVisibleGame BeginnerLedNine()
+{
+    CVisibleGame view;
+    view.Me = 3;
+    view.MoveNo = 2;
+    view.DealNo = 1;
+    view.CurSuit = 2;
+    view.TrumpJ = 0;
+    view.DeckCount = kCardCount - 2 * kHandSize - 1;
+    view.Hand = {Card(0, 2), Card(0, 3), Card(1, 4), Card(1, 5), Card(3, 6)};
+    view.Centre = {Card(2, 9)};
+    view.History = {{1, 1, 1, SUIT_NONE, Card(2, 9)}};
+    view.Seats[1] = {1, 1, kBeginnerSkill, kHandSize, 0, {}};
+    view.Seats[3] = {1, 1, 3, kHandSize, 0, {}};
+    return view;
+}
+
+int AboveTheNine(const std::vector<int>& hand)
+{
+    return static_cast<int>(std::count_if(hand.begin(), hand.end(), [](int n) {
+        return RankOf(n) > 9 || n == Card(3, 9);
+    }));
+}
+
+// Every deal read into agreement leaves it at most one such card, and
+// nearly every deal is read into agreement; unread, most deals give it two
+// or more.
+TEST(PlayReadingFixture, ALeadOfANineLeavesAtMostTheDrawnCardAboveIt)
+{
+    const CVisibleGame view = BeginnerLedNine();
+    const CDealSampler sampler(view);
+    ASSERT_TRUE(sampler.Reader().HasEvidence());
+    int agreed = 0;
+    int unread = 0;
+    for (uint64_t seed = 1; seed <= 128; ++seed) {
+        std::mt19937_64 rng(seed);
+        CSampledDeal deal = sampler.Draw(rng);
+        unread += AboveTheNine(deal.Hands[1]) > 1 ? 1 : 0;
+        if (sampler.Reader().Read(deal, rng) != 0)
+            continue;
+        ++agreed;
+        EXPECT_EQ(deal.Hands[1].size(), size_t{kHandSize});
+        EXPECT_LE(AboveTheNine(deal.Hands[1]), 1) << "seed " << seed;
+    }
+    EXPECT_GT(agreed, 100);
+    EXPECT_GT(unread, 50);
 }
 
 } // namespace

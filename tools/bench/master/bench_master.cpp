@@ -177,10 +177,77 @@ void BM_Playout(benchmark::State& state)
     state.counters["playouts"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// One read is one sampled deal brought in line with the levels' moves of the
+// deal so far; `agreed` is the share that then agrees with every one, over
+// the positions where some level has moved.
+void BM_PlayReading(benchmark::State& state)
+{
+    std::vector<CVisibleGame> views = Positions(8);
+    std::erase_if(views, [](const CVisibleGame& view) { return !CDealSampler(view).Reader().HasEvidence(); });
+    std::vector<CDealSampler> samplers(views.begin(), views.end());
+    std::mt19937_64 rng(11);
+    double agreed = 0;
+    double disagreements = 0;
+    size_t next = 0;
+    for (auto _ : state) {
+        CSampledDeal deal = samplers[next].Draw(rng);
+        const int left = samplers[next].Reader().Read(deal, rng);
+        agreed += left == 0 ? 1 : 0;
+        disagreements += left;
+        next = (next + 1) % samplers.size();
+    }
+    const auto reads = static_cast<double>(state.iterations());
+    state.counters["reads"] = benchmark::Counter(reads, benchmark::Counter::kIsRate);
+    state.counters["agreed"] = agreed / reads;
+    state.counters["left_per_read"] = disagreements / reads;
+}
+
 } // namespace
 
+BENCHMARK(BM_PlayReading);
 BENCHMARK(BM_DealReview)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Playout);
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 BENCHMARK_MAIN();
+namespace {
+void BM_Overlap(benchmark::State& state)
+{
+    std::vector<CVisibleGame> views;
+    std::vector<std::array<uint64_t, 4>> truth;
+    CGameEvents events;
+    CLevelTable table(events, 2, 2024);
+    CZelDoc& doc = *table.doc;
+    for (int deal = 0; deal < 8; ++deal) {
+        table.Deal();
+        while (table.app.bPlaying) {
+            views.push_back(SeeGame(doc, doc.CurSeat));
+            views.back().Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
+            std::array<uint64_t, 4> t{};
+            for (int i = 0; i < 4; ++i)
+                for (const auto& c : doc.Seat(i).Hand)
+                    t[static_cast<size_t>(i)] |= uint64_t{1} << c->Number;
+            truth.push_back(t);
+            doc.PlayCard(nullptr, 1);
+        }
+    }
+    double hitsRaw = 0, hitsRead = 0, n = 0;
+    std::mt19937_64 rng(3);
+    for (auto _ : state) {
+        for (size_t v = 0; v < views.size(); ++v) {
+            if (views[v].Hand.empty()) continue;
+            CDealSampler sampler(views[v]);
+            for (int k = 0; k < 8; ++k) {
+                CSampledDeal deal = sampler.Draw(rng);
+                for (int i = 0; i < 4; ++i) for (int c : deal.Hands[static_cast<size_t>(i)]) hitsRaw += (truth[v][static_cast<size_t>(i)] >> c) & 1;
+                sampler.Reader().Read(deal, rng);
+                for (int i = 0; i < 4; ++i) for (int c : deal.Hands[static_cast<size_t>(i)]) hitsRead += (truth[v][static_cast<size_t>(i)] >> c) & 1;
+                n += 1;
+            }
+        }
+    }
+    state.counters["raw"] = hitsRaw / n;
+    state.counters["read"] = hitsRead / n;
+}
+}
+BENCHMARK(BM_Overlap)->Iterations(1);
