@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 
 namespace {
 
@@ -39,15 +38,13 @@ void Exchange(CDealCourse& course, int a, int b)
     for (auto& hand : course.Hands)
         swapIn(hand);
     swapIn(course.Deck);
-    for (auto& pile : course.Piles)
-        swapIn(pile);
     for (auto& pile : course.PutDown)
         swapIn(pile);
 }
 
 } // namespace
 
-CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unseen, size_t moves)
+CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unseen)
     : m_view(view), m_unseenCards(unseen)
 {
     for (int n : unseen)
@@ -59,20 +56,9 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
     const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * active);
     std::array<int, kSeatCount> missed{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
     const CMoveHistory& history = view.History;
-    // Once the deck is empty the hands are known backwards from then on but
-    // for what was put down: every move since then is read, and `moves`
-    // before it.
-    size_t last = history.size();
-    static const bool toEmpty = getenv("ZE") != nullptr;
-    for (size_t i = 0; toEmpty && i < history.size(); ++i)
-        if (history[i].MoveNo > lastDraw) {
-            last = i;
-            break;
-        }
-    const size_t first = std::min(history.size() - std::min(history.size(), moves), last - std::min(last, moves));
     m_deckSize = static_cast<size_t>(view.DeckCount);
-    for (size_t i = first; i < history.size(); ++i)
-        m_deckSize += history[i].MoveNo <= lastDraw ? 1 : 0;
+    for (const CMoveRecord& m : history)
+        m_deckSize += m.MoveNo <= lastDraw ? 1 : 0;
     int top = -1;
     for (size_t i = 0; i < history.size(); ++i) {
         const CMoveRecord& m = history[i];
@@ -87,7 +73,6 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
         step.Draws = m.MoveNo <= lastDraw;
         step.Read = m.Seat != view.Me && s.Computer && s.Skill <= kExpertSkill;
         step.TopBefore = top;
-        step.DrawsBefore = m_drawnAfter.size();
         step.MissedBefore = missed;
         top = m.FaceUp ? m.Card : top;
         // A missed suit is set by a card put down and cleared when a
@@ -97,14 +82,10 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
         else if (s.Computer && missed[seat] == step.SuitAfter)
             missed[seat] = SUIT_NONE;
         step.MissedAfter = missed;
-        if (i < first)
-            continue;
+        step.DrawsBefore = m_drawnAfter.size();
         if (step.Draws && m_drawnAfter.size() < m_deckSize) {
             m_drawn[seat].push_back(m_deckSize - 1 - m_drawnAfter.size());
             m_drawnAfter.push_back(m_steps.size());
-            step.DrawsBefore = m_drawnAfter.size() - 1;
-        } else {
-            step.DrawsBefore = m_drawnAfter.size();
         }
         m_evidence += step.Read ? 1 : 0;
         m_steps.push_back(step);
@@ -143,7 +124,6 @@ CDealCourse CPlayReader::Back(const CSampledDeal& deal, std::mt19937_64& rng) co
     for (auto& pile : course.PutDown)
         std::reverse(pile.begin(), pile.end());
     course.Hands = std::move(hands);
-    course.Piles = std::move(piles);
     return course;
 }
 
@@ -218,6 +198,7 @@ CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table,
                 return replay;
             if (!agrees && replay.Disagreements == 1) {
                 replay.Seat = step.Seat;
+                replay.At = k;
                 if (chosen.Card != move.Card && (m_unseen & Bit(chosen.Card)))
                     replay.Offender = chosen.Card;
                 // 名人 weighs every hand and the next draw; the others their own hand.
@@ -267,8 +248,13 @@ size_t CPlayReader::FirstSeenAt(size_t deckPlace) const
 std::optional<size_t> CPlayReader::Propose(CDealCourse& course, const Replay& last, std::mt19937_64& rng) const
 {
     const uint64_t kind = rng() % 5;
-    if (kind >= 3 && last.Seat >= 0) {
-        const auto seat = static_cast<size_t>(last.Seat);
+    if (kind >= 3) {
+        // 名人 looks at this seat's hand too, whose draws are guessed alike;
+        // with none disagreeing, any seat's.
+        size_t seat = rng() % kSeatCount;
+        if (last.Seat >= 0)
+            seat = static_cast<size_t>(
+                m_view.Seats[static_cast<size_t>(last.Seat)].Skill == kExpertSkill && rng() % 2 ? m_view.Me : last.Seat);
         auto& hand = course.Hands[seat];
         const auto& drawn = m_drawn[seat];
         const size_t entries = hand.size() + drawn.size();
@@ -308,46 +294,57 @@ CSampledDeal CPlayReader::DealOf(const CDealCourse& course, const Mark& end) con
             continue;
         for (uint64_t m = end.Hands[i]; m; m &= m - 1)
             deal.Hands[i].push_back(std::countr_zero(m));
-        deal.Piles[i] = course.Piles[i];
-        deal.Piles[i].insert(deal.Piles[i].end(), course.PutDown[i].begin(), course.PutDown[i].end());
+        deal.Piles[i] = course.PutDown[i];
     }
     const size_t left = m_deckSize - m_drawnAfter.size();
     deal.Deck.assign(course.Deck.begin(), course.Deck.begin() + static_cast<std::ptrdiff_t>(left));
     return deal;
 }
 
-// A walk over the courses: an exchange is kept when it disagrees with no
-// more moves, so that the walk goes on over courses that disagree alike.
-// Each replay takes up the last kept one from the first move it may change.
-int CPlayReader::Read(CSampledDeal& deal, std::mt19937_64& rng) const
+void CPlayReader::Start(CWalk& walk, const CSampledDeal& deal) const
 {
-    if (!HasEvidence())
-        return 0;
     thread_local CPlayoutTable table;
-    thread_local CDealCourse tried; // its lists keep their room from read to read
-    thread_local Marks kept;
+    walk.m_kept.resize(m_steps.size() + 1);
+    walk.m_course = Back(deal, walk.m_rng);
+    walk.m_last = Play(walk.m_course, table, 0, &walk.m_kept);
+}
+
+// Each replay takes up the last kept one from the first move it may change.
+bool CPlayReader::StepOn(CWalk& walk) const
+{
+    thread_local CPlayoutTable table;
+    thread_local CDealCourse tried; // its lists keep their room from step to step
     thread_local Marks trial;
-    kept.resize(m_steps.size() + 1);
+    tried = walk.m_course;
+    const std::optional<size_t> from = Propose(tried, walk.m_last, walk.m_rng);
+    if (!from)
+        return false;
     trial.resize(m_steps.size() + 1);
-    CDealCourse course = Back(deal, rng);
-    Replay last = Play(course, table, 0, &kept);
-    if (last.Disagreements < 0)
-        return last.Disagreements;
-    static const int tries = getenv("ZT") ? atoi(getenv("ZT")) : kReadTries;
-    for (int t = 0; t < tries && last.Disagreements > 0; ++t) {
-        tried = course;
-        const std::optional<size_t> from = Propose(tried, last, rng);
-        if (!from)
-            continue;
-        trial[*from] = kept[*from];
-        const Replay replay = Play(tried, table, *from, &trial, last.Disagreements);
-        if (replay.Disagreements >= 0 && replay.Disagreements <= last.Disagreements) {
-            std::swap(course, tried);
-            std::copy(trial.begin() + static_cast<std::ptrdiff_t>(*from), trial.end(),
-                      kept.begin() + static_cast<std::ptrdiff_t>(*from));
-            last = replay;
-        }
-    }
-    deal = DealOf(course, kept.back());
-    return last.Disagreements;
+    trial[*from] = walk.m_kept[*from];
+    const Replay replay = Play(tried, table, *from, &trial, walk.m_last.Disagreements);
+    if (replay.Disagreements < 0 || replay.Disagreements > walk.m_last.Disagreements)
+        return false;
+    std::swap(walk.m_course, tried);
+    std::copy(trial.begin() + static_cast<std::ptrdiff_t>(*from), trial.end(),
+              walk.m_kept.begin() + static_cast<std::ptrdiff_t>(*from));
+    walk.m_last = replay;
+    return true;
+}
+
+void CPlayReader::Walk(CWalk& walk, int steps) const
+{
+    if (walk.m_last.Disagreements < 0)
+        return;
+    for (int t = 0; t < steps; ++t)
+        StepOn(walk);
+}
+
+CSampledDeal CPlayReader::DealOf(const CWalk& walk) const
+{
+    return DealOf(walk.m_course, walk.m_kept.back());
+}
+
+int CPlayReader::Disagreements(const CWalk& walk) const
+{
+    return walk.m_last.Disagreements;
 }

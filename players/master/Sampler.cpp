@@ -5,7 +5,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -43,16 +44,56 @@ std::vector<int> UnseenCards(const CVisibleGame& view)
 
 } // namespace
 
-CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen, getenv("ZW") ? static_cast<size_t>(atoi(getenv("ZW"))) : kReadMoves)
+struct CDealSampler::Walks {
+    struct One {
+        std::mutex Lock;
+        std::optional<CPlayReader::CWalk> Walk;
+        std::vector<CSampledDeal> Deals;
+        std::vector<int> Disagreements;
+    };
+    uint64_t Seed = 0;
+    std::array<One, kReadWalks> Each;
+};
+
+CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen)
 {
     ReadHistory(view);
+    if (m_reader.HasEvidence()) {
+        m_walks = std::make_shared<Walks>();
+        m_walks->Seed = view.Digest();
+    }
 }
 
-CSampledDeal CDealSampler::Sample(std::mt19937_64& rng) const
+CSampledDeal CDealSampler::Sample(int index, std::mt19937_64& rng) const
 {
-    CSampledDeal deal = Draw(rng);
-    m_reader.Read(deal, rng);
-    return deal;
+    if (!m_walks)
+        return Draw(rng);
+    const auto walk = static_cast<size_t>(index) % kReadWalks;
+    const auto at = static_cast<size_t>(index) / kReadWalks;
+    Walks::One& one = m_walks->Each[walk];
+    const std::lock_guard<std::mutex> lock(one.Lock);
+    while (one.Deals.size() <= at) {
+        if (!one.Walk) {
+            one.Walk.emplace(m_walks->Seed + walk);
+            m_reader.Start(*one.Walk, Draw(one.Walk->Random()));
+            m_reader.Walk(*one.Walk, kFirstReadSteps);
+        } else {
+            m_reader.Walk(*one.Walk, kReadStepsBetween);
+        }
+        one.Deals.push_back(m_reader.DealOf(*one.Walk));
+        one.Disagreements.push_back(m_reader.Disagreements(*one.Walk));
+    }
+    return one.Deals[at];
+}
+
+int CDealSampler::Disagreements(int index) const
+{
+    if (!m_walks)
+        return 0;
+    Walks::One& one = m_walks->Each[static_cast<size_t>(index) % kReadWalks];
+    const std::lock_guard<std::mutex> lock(one.Lock);
+    const auto at = static_cast<size_t>(index) / kReadWalks;
+    return at < one.Disagreements.size() ? one.Disagreements[at] : -1;
 }
 
 void CDealSampler::ReadHistory(const CVisibleGame& view)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -18,7 +19,13 @@ class CDealSampler {
 public:
     explicit CDealSampler(const CVisibleGame& view);
 
-    CSampledDeal Sample(std::mt19937_64& rng) const;
+    // Sample number `index` of this view. Read against the play, it is taken
+    // from one of a few walks (Inference.h), each serial and seeded from the
+    // view alone, so it is the same whichever thread asks for it first; with
+    // nothing to read it is a deal drawn with `rng`.
+    CSampledDeal Sample(int index, std::mt19937_64& rng) const;
+    // The moves sample number `index`, once taken, disagrees with.
+    int Disagreements(int index) const;
     // A deal as the facts above allow, before it is read against the play.
     CSampledDeal Draw(std::mt19937_64& rng) const;
     const CPlayReader& Reader() const { return m_reader; }
@@ -43,4 +50,14 @@ private:
     std::vector<Slot> m_free;
     std::array<int, kSeatCount> m_missed{-1, -1, -1, -1};
     CPlayReader m_reader;
+    struct Walks;
+    std::shared_ptr<Walks> m_walks; // shared by copies: they walk alike
 };
+
+// The walks each view's samples are taken from in turn, and the steps each
+// walks before its first sample and between two. One walk a sample cost a
+// hundred steps a sample to agree as well; more walks mix better but each
+// must first find its way from a deal drawn blind.
+constexpr int kReadWalks = 8;
+constexpr int kFirstReadSteps = 120;
+constexpr int kReadStepsBetween = 12;

@@ -74,7 +74,7 @@ TEST_F(PlayReading, TheTrueCourseAgreesWithEveryMove)
             Deal(seed, static_cast<int>(seed % 2), {static_cast<int>(seed % 3), 2, 1, 0}, seed % 4 ? 1 : 0);
             Advance(moves);
             const CVisibleGame view = MasterView();
-            const CPlayReader reader(view, CDealSampler(view).Unseen(), kCardCount);
+            const CPlayReader reader(view, CDealSampler(view).Unseen());
             CDealCourse course = TrueCourse(*doc);
             EXPECT_EQ(reader.Disagreements(course), 0) << "seed " << seed << " after " << moves << " moves";
             read += reader.HasEvidence() ? 1 : 0;
@@ -119,28 +119,22 @@ int AboveTheNine(const std::vector<int>& hand)
     }));
 }
 
-// Every deal read into agreement leaves it at most one such card, and
-// nearly every deal is read into agreement; unread, most deals give it two
-// or more.
 TEST(PlayReadingFixture, ALeadOfANineLeavesAtMostTheDrawnCardAboveIt)
 {
     const CVisibleGame view = BeginnerLedNine();
     const CDealSampler sampler(view);
     ASSERT_TRUE(sampler.Reader().HasEvidence());
-    int agreed = 0;
     int unread = 0;
-    for (uint64_t seed = 1; seed <= 128; ++seed) {
-        std::mt19937_64 rng(seed);
-        CSampledDeal deal = sampler.Draw(rng);
-        unread += AboveTheNine(deal.Hands[1]) > 1 ? 1 : 0;
-        if (sampler.Reader().Read(deal, rng) != 0)
-            continue;
-        ++agreed;
-        EXPECT_EQ(deal.Hands[1].size(), size_t{kHandSize});
-        EXPECT_LE(AboveTheNine(deal.Hands[1]), 1) << "seed " << seed;
+    for (int sample = 0; sample < 2 * kMasterSamples; ++sample) {
+        std::mt19937_64 rng(static_cast<uint64_t>(sample));
+        const CSampledDeal deal = sampler.Sample(sample, rng);
+        EXPECT_EQ(sampler.Disagreements(sample), 0) << "sample " << sample;
+        ASSERT_EQ(deal.Hands[1].size(), size_t{kHandSize});
+        EXPECT_LE(AboveTheNine(deal.Hands[1]), 1) << "sample " << sample;
+        unread += AboveTheNine(sampler.Draw(rng).Hands[1]) > 1 ? 1 : 0;
     }
-    EXPECT_GT(agreed, 100);
-    EXPECT_GT(unread, 50);
+    // Unread, most deals would give it two such cards or more.
+    EXPECT_GT(unread, kMasterSamples);
 }
 
 } // namespace

@@ -164,7 +164,7 @@ void BM_Playout(benchmark::State& state)
         if (view.Hand.empty())
             continue;
         CDealSampler sampler(view);
-        const CSampledDeal deal = sampler.Sample(rng);
+        const CSampledDeal deal = sampler.Sample(0, rng);
         trials.push_back({&view, sampler, deal, MasterCandidates(view).front()});
     }
     CPlayoutTable table;
@@ -177,77 +177,66 @@ void BM_Playout(benchmark::State& state)
     state.counters["playouts"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// One read is one sampled deal brought in line with the levels' moves of the
-// deal so far; `agreed` is the share that then agrees with every one, over
-// the positions where some level has moved.
+// The master's samples read against the play at every position of a few
+// deals where a level has moved: each position's 128 samples taken anew, as
+// a decision takes them. `agreed` is the share of samples that agree with
+// every move read, `placed` how many of the cards in the other hands each
+// puts in the right hand, against `placed_unread` for deals drawn unread.
 void BM_PlayReading(benchmark::State& state)
 {
-    std::vector<CVisibleGame> views = Positions(8);
-    std::erase_if(views, [](const CVisibleGame& view) { return !CDealSampler(view).Reader().HasEvidence(); });
-    std::vector<CDealSampler> samplers(views.begin(), views.end());
-    std::mt19937_64 rng(11);
-    double agreed = 0;
-    double disagreements = 0;
-    size_t next = 0;
-    for (auto _ : state) {
-        CSampledDeal deal = samplers[next].Draw(rng);
-        const int left = samplers[next].Reader().Read(deal, rng);
-        agreed += left == 0 ? 1 : 0;
-        disagreements += left;
-        next = (next + 1) % samplers.size();
+    std::vector<CVisibleGame> views;
+    std::vector<std::array<uint64_t, kSeatCount>> hands;
+    CGameEvents events; // nothing here listens
+    CLevelTable table(events, 2, 2024);
+    CZelDoc& doc = *table.doc;
+    for (int deal = 0; deal < 8; ++deal) {
+        table.Deal();
+        for (; table.app.bPlaying; doc.PlayCard(nullptr, 1)) {
+            CVisibleGame view = SeeGame(doc, doc.CurSeat);
+            view.Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
+            if (!CDealSampler(view).Reader().HasEvidence())
+                continue;
+            views.push_back(view);
+            auto& held = hands.emplace_back();
+            for (int i = 0; i < kSeatCount; ++i)
+                for (const auto& c : doc.Seat(i).Hand)
+                    held[static_cast<size_t>(i)] |= uint64_t{1} << c->Number;
+        }
     }
-    const auto reads = static_cast<double>(state.iterations());
-    state.counters["reads"] = benchmark::Counter(reads, benchmark::Counter::kIsRate);
-    state.counters["agreed"] = agreed / reads;
-    state.counters["left_per_read"] = disagreements / reads;
+    auto placed = [](const CSampledDeal& deal, const std::array<uint64_t, kSeatCount>& held) {
+        int right = 0;
+        for (size_t i = 0; i < held.size(); ++i)
+            for (int c : deal.Hands[i])
+                right += static_cast<int>(held[i] >> c & 1);
+        return right;
+    };
+    double samples = 0;
+    double agreed = 0;
+    double right = 0;
+    double unread = 0;
+    size_t next = 0;
+    std::mt19937_64 rng(11);
+    for (auto _ : state) {
+        const CDealSampler sampler(views[next]);
+        for (int s = 0; s < kMasterSamples; ++s) {
+            right += placed(sampler.Sample(s, rng), hands[next]);
+            agreed += sampler.Disagreements(s) == 0 ? 1 : 0;
+            unread += placed(sampler.Draw(rng), hands[next]);
+            samples += 1;
+        }
+        next = (next + 37) % views.size(); // over every stage of the deals
+    }
+    state.counters["positions"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["agreed"] = agreed / samples;
+    state.counters["placed"] = right / samples;
+    state.counters["placed_unread"] = unread / samples;
 }
 
 } // namespace
 
-BENCHMARK(BM_PlayReading);
+BENCHMARK(BM_PlayReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DealReview)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Playout);
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
 
 BENCHMARK_MAIN();
-namespace {
-void BM_Overlap(benchmark::State& state)
-{
-    std::vector<CVisibleGame> views;
-    std::vector<std::array<uint64_t, 4>> truth;
-    CGameEvents events;
-    CLevelTable table(events, 2, 2024);
-    CZelDoc& doc = *table.doc;
-    for (int deal = 0; deal < 8; ++deal) {
-        table.Deal();
-        while (table.app.bPlaying) {
-            views.push_back(SeeGame(doc, doc.CurSeat));
-            views.back().Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
-            std::array<uint64_t, 4> t{};
-            for (int i = 0; i < 4; ++i)
-                for (const auto& c : doc.Seat(i).Hand)
-                    t[static_cast<size_t>(i)] |= uint64_t{1} << c->Number;
-            truth.push_back(t);
-            doc.PlayCard(nullptr, 1);
-        }
-    }
-    double hitsRaw = 0, hitsRead = 0, n = 0;
-    std::mt19937_64 rng(3);
-    for (auto _ : state) {
-        for (size_t v = 0; v < views.size(); ++v) {
-            if (views[v].Hand.empty()) continue;
-            CDealSampler sampler(views[v]);
-            for (int k = 0; k < 8; ++k) {
-                CSampledDeal deal = sampler.Draw(rng);
-                for (int i = 0; i < 4; ++i) for (int c : deal.Hands[static_cast<size_t>(i)]) hitsRaw += (truth[v][static_cast<size_t>(i)] >> c) & 1;
-                sampler.Reader().Read(deal, rng);
-                for (int i = 0; i < 4; ++i) for (int c : deal.Hands[static_cast<size_t>(i)]) hitsRead += (truth[v][static_cast<size_t>(i)] >> c) & 1;
-                n += 1;
-            }
-        }
-    }
-    state.counters["raw"] = hitsRaw / n;
-    state.counters["read"] = hitsRead / n;
-}
-}
-BENCHMARK(BM_Overlap)->Iterations(1);
