@@ -89,6 +89,24 @@ TEST_F(PlayReading, TheTrueCourseAgreesWithEveryMove)
     EXPECT_GT(swayed, 30);
 }
 
+// A match taken up after a restart knows the table's history but not the
+// seat's own draws: the master reads the play without them, so the same
+// position is played alike.
+TEST_F(PlayReading, AMatchTakenUpWithoutTheSeatsOwnDrawsIsReadAlike)
+{
+    for (uint32_t seed = 3; seed <= 6; ++seed) {
+        for (int moves : {6, 21, 40}) {
+            Deal(seed, 1, {2, 1, 0, 2});
+            Advance(moves);
+            const CVisibleGame view = MasterView();
+            ASSERT_TRUE(CDealSampler(view).Reader().HasEvidence());
+            CVisibleGame forgotten = view;
+            forgotten.MyDraws.clear();
+            EXPECT_EQ(ChooseMasterMove(forgotten), ChooseMasterMove(view)) << "seed " << seed << " after " << moves;
+        }
+    }
+}
+
 constexpr int Card(int suit, int rank) { return suit * 13 + rank - 1; }
 
 // Two seats: the across seat, 入門, led 9♥ with the J rule off, and the
