@@ -55,9 +55,10 @@ private:
 };
 
 // The walks each view's samples are taken from in turn, and the steps each
-// walks before its first sample and between two. One walk a sample cost a
-// hundred steps a sample to agree as well; more walks mix better but each
-// must first find its way from a deal drawn blind.
+// walks before its first sample and between two. Against three 名人 over
+// the same 1200 matches: unread 49.6%, 120 and 12 steps 53.7%, 240 and 12
+// 57.2%, 120 and 24 58.8%; reading only the last four or eight moves of
+// each sample won nothing (48.6%, 51.3%).
 constexpr int kReadWalks = 8;
 constexpr int kFirstReadSteps = 120;
-constexpr int kReadStepsBetween = 12;
+constexpr int kReadStepsBetween = 24;
