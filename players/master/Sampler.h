@@ -13,8 +13,9 @@
 // Deals the unseen cards at random, consistently with what the table saw: a
 // computer seat of the first three levels puts a card down only when it
 // holds no legal card, so neither that card nor the cards it kept from then
-// on can have been playable at that move. Each deal is then brought in line
-// with every move those levels made this deal (Inference.h).
+// on can have been playable at that move. Each deal is then read against
+// every move those levels made this deal (Inference.h): a walk brings it
+// nearer to what they played, about two samples in five all the way.
 class CDealSampler {
 public:
     explicit CDealSampler(const CVisibleGame& view);
