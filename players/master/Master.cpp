@@ -62,7 +62,7 @@ void AddStandingsOnSample(const CVisibleGame& view, const CDealSampler& sampler,
 {
     thread_local CPlayoutTable table;
     std::mt19937_64 rng(Mix(view.Digest() ^ Mix(static_cast<uint64_t>(sample))));
-    const CSampledDeal deal = sampler.Sample(rng);
+    const CSampledDeal deal = sampler.Sample(sample, rng);
     if (SearchesToTheEnd(view)) {
         AddBestStandings(view, sampler.MissedSuits(), deal, moves, totals);
         return;

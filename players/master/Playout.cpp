@@ -2,6 +2,8 @@
 
 #include "players/MoveChooser.h"
 
+#include <algorithm>
+
 CPlayoutTable::CPlayoutTable()
 {
     m_app.Opt.bSort = 1;
@@ -28,7 +30,17 @@ void CPlayoutTable::Gather(CCardPile& pile)
     }
 }
 
-void CPlayoutTable::Put(CCardPile& pile, const std::vector<int>& numbers)
+void CPlayoutTable::GatherAll()
+{
+    Gather(m_table.Deck);
+    Gather(m_table.Centre);
+    for (CPlayer& seat : m_table.Seats) {
+        Gather(seat.Hand);
+        Gather(seat.OwnPile);
+    }
+}
+
+void CPlayoutTable::Put(CCardPile& pile, std::span<const int> numbers)
 {
     for (int n : numbers)
         pile.AddCard(std::move(m_loose[static_cast<size_t>(n)]));
@@ -42,12 +54,7 @@ void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeat
                            const CSampledDeal& deal)
 {
     CGameTable& t = m_table;
-    Gather(t.Deck);
-    Gather(t.Centre);
-    for (CPlayer& seat : t.Seats) {
-        Gather(seat.Hand);
-        Gather(seat.OwnPile);
-    }
+    GatherAll();
     if (!view.Centre.empty())
         t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(view.Centre.back())]));
     for (int i = 0; i < kSeatCount; ++i) {
@@ -70,6 +77,30 @@ void CPlayoutTable::LayOut(const CVisibleGame& view, const std::array<int, kSeat
     t.MoveNo = view.MoveNo;
     t.CurSuit = view.CurSuit;
     t.MissedSuit = missed;
+    m_app.Opt.TrumpJ = view.TrumpJ;
+}
+
+// Computer hands are always sorted; the others' order matters to no level.
+void CPlayoutTable::LayOutAt(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& hands,
+                             std::span<const int> deck, int mover, unsigned moveNo, int centreTop)
+{
+    CGameTable& t = m_table;
+    GatherAll();
+    if (centreTop >= 0)
+        t.Centre.AddCard(std::move(m_loose[static_cast<size_t>(centreTop)]));
+    for (int i = 0; i < kSeatCount; ++i) {
+        CPlayer& seat = t.Seat(i);
+        Put(seat.Hand, hands[static_cast<size_t>(i)]);
+        seat.Hand.SortCards();
+        seat.bActive = view.Seats[static_cast<size_t>(i)].Active;
+        seat.Skill = std::min(view.Seats[static_cast<size_t>(i)].Skill, kExpertSkill);
+        m_laidDown[static_cast<size_t>(i)] = 0;
+    }
+    Put(t.Deck, deck);
+    t.CurSeat = mover;
+    t.MoveNo = moveNo;
+    t.CurSuit = SUIT_NONE;
+    t.MissedSuit.fill(SUIT_NONE);
     m_app.Opt.TrumpJ = view.TrumpJ;
 }
 

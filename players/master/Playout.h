@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 
 // A table of its own, off screen, on which a sampled deal is laid out and
 // played to its end by the first three levels. A move here does to the
@@ -29,10 +30,18 @@ public:
     void LayOut(const CVisibleGame& view, const std::array<int, kSeatCount>& missed, const CSampledDeal& deal);
     void Play(const CMove& move);
     const CGameTable& Table() const { return m_table; }
+    CGameTable& Table() { return m_table; }
+    // The table as it stood before move `moveNo` of `mover`, for whoever
+    // replays the deal from there: every seat plays at its level, nothing
+    // is put down yet, the centre holds its top card alone (-1: none), the
+    // deck bottom first.
+    void LayOutAt(const CVisibleGame& view, const std::array<std::vector<int>, kSeatCount>& hands,
+                  std::span<const int> deck, int mover, unsigned moveNo, int centreTop);
 
 private:
+    void GatherAll();
     void Gather(CCardPile& pile);
-    void Put(CCardPile& pile, const std::vector<int>& numbers);
+    void Put(CCardPile& pile, std::span<const int> numbers);
 
     CAppState m_app;
     CGameTable m_table{m_app};

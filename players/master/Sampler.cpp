@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -24,9 +26,7 @@ uint64_t PlayableThen(const CFaceUpRule& rule)
 // master weighing the cost.
 bool PutsDownOnlyWhenStuck(const CVisibleGame::Seat& seat) { return seat.Computer && seat.Skill <= kExpertSkill; }
 
-} // namespace
-
-CDealSampler::CDealSampler(const CVisibleGame& view)
+std::vector<int> UnseenCards(const CVisibleGame& view)
 {
     uint64_t seen = 0;
     for (int n : view.Hand)
@@ -35,10 +35,65 @@ CDealSampler::CDealSampler(const CVisibleGame& view)
         seen |= Bit(n);
     for (int n : view.Centre)
         seen |= Bit(n);
+    std::vector<int> unseen;
     for (int n = 0; n < kCardCount; ++n)
         if (!(seen & Bit(n)))
-            m_unseen.push_back(n);
+            unseen.push_back(n);
+    return unseen;
+}
+
+} // namespace
+
+struct CDealSampler::Walks {
+    struct One {
+        std::mutex Lock;
+        std::optional<CPlayReader::CWalk> Walk;
+        std::vector<CSampledDeal> Deals;
+        std::vector<int> Disagreements;
+    };
+    uint64_t Seed = 0;
+    std::array<One, kReadWalks> Each;
+};
+
+CDealSampler::CDealSampler(const CVisibleGame& view) : m_unseen(UnseenCards(view)), m_reader(view, m_unseen)
+{
     ReadHistory(view);
+    if (m_reader.HasEvidence()) {
+        m_walks = std::make_shared<Walks>();
+        m_walks->Seed = view.Digest();
+    }
+}
+
+CSampledDeal CDealSampler::Sample(int index, std::mt19937_64& rng) const
+{
+    if (!m_walks)
+        return Draw(rng);
+    const auto walk = static_cast<size_t>(index) % kReadWalks;
+    const auto at = static_cast<size_t>(index) / kReadWalks;
+    Walks::One& one = m_walks->Each[walk];
+    const std::lock_guard<std::mutex> lock(one.Lock);
+    while (one.Deals.size() <= at) {
+        if (!one.Walk) {
+            one.Walk.emplace(m_walks->Seed + walk);
+            m_reader.Start(*one.Walk, Draw(one.Walk->Random()));
+            m_reader.Walk(*one.Walk, kFirstReadSteps);
+        } else {
+            m_reader.Walk(*one.Walk, kReadStepsBetween);
+        }
+        one.Deals.push_back(m_reader.DealOf(*one.Walk));
+        one.Disagreements.push_back(m_reader.Disagreements(*one.Walk));
+    }
+    return one.Deals[at];
+}
+
+int CDealSampler::Disagreements(int index) const
+{
+    if (!m_walks)
+        return 0;
+    Walks::One& one = m_walks->Each[static_cast<size_t>(index) % kReadWalks];
+    const std::lock_guard<std::mutex> lock(one.Lock);
+    const auto at = static_cast<size_t>(index) / kReadWalks;
+    return at < one.Disagreements.size() ? one.Disagreements[at] : -1;
 }
 
 void CDealSampler::ReadHistory(const CVisibleGame& view)
@@ -104,7 +159,7 @@ void CDealSampler::ReadHistory(const CVisibleGame& view)
     });
 }
 
-CSampledDeal CDealSampler::Sample(std::mt19937_64& rng) const
+CSampledDeal CDealSampler::Draw(std::mt19937_64& rng) const
 {
     std::vector<int> pool = m_unseen;
     for (size_t i = pool.size(); i > 1; --i)

@@ -1,30 +1,35 @@
 #pragma once
 
+#include "players/master/Inference.h"
+#include "players/master/SampledDeal.h"
 #include "players/master/VisibleGame.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
-
-// One way the unseen cards could lie: the other seats' hands and face-down
-// piles and the deck (bottom first, so its last card is the next draw).
-// The mover's own cards are those of the view.
-struct CSampledDeal {
-    std::array<std::vector<int>, kSeatCount> Hands;
-    std::array<std::vector<int>, kSeatCount> Piles;
-    std::vector<int> Deck;
-};
 
 // Deals the unseen cards at random, consistently with what the table saw: a
 // computer seat of the first three levels puts a card down only when it
 // holds no legal card, so neither that card nor the cards it kept from then
-// on can have been playable at that move.
+// on can have been playable at that move. Each deal is then read against
+// every move those levels made this deal (Inference.h): a walk brings it
+// nearer to what they played, about two samples in five all the way.
 class CDealSampler {
 public:
     explicit CDealSampler(const CVisibleGame& view);
 
-    CSampledDeal Sample(std::mt19937_64& rng) const;
+    // Sample number `index` of this view. Read against the play, it is taken
+    // from one of a few walks (Inference.h), each serial and seeded from the
+    // view alone, so it is the same whichever thread asks for it first; with
+    // nothing to read it is a deal drawn with `rng`.
+    CSampledDeal Sample(int index, std::mt19937_64& rng) const;
+    // The moves sample number `index`, once taken, disagrees with.
+    int Disagreements(int index) const;
+    // A deal as the facts above allow, before it is read against the play.
+    CSampledDeal Draw(std::mt19937_64& rng) const;
+    const CPlayReader& Reader() const { return m_reader; }
     // The cards that no seat has shown, in number order.
     const std::vector<int>& Unseen() const { return m_unseen; }
     // Each seat's missed suit as the table saw it set and cleared.
@@ -45,4 +50,16 @@ private:
     std::vector<Slot> m_constrained; // the most restricted first
     std::vector<Slot> m_free;
     std::array<int, kSeatCount> m_missed{-1, -1, -1, -1};
+    CPlayReader m_reader;
+    struct Walks;
+    std::shared_ptr<Walks> m_walks; // shared by copies: they walk alike
 };
+
+// The walks each view's samples are taken from in turn, and the steps each
+// walks before its first sample and between two. Against three 名人 over
+// the same 1200 matches: unread 49.6%, 120 and 12 steps 53.7%, 240 and 12
+// 57.2%, 120 and 24 58.8%; reading only the last four or eight moves of
+// each sample won nothing (48.6%, 51.3%).
+constexpr int kReadWalks = 8;
+constexpr int kFirstReadSteps = 120;
+constexpr int kReadStepsBetween = 24;

@@ -153,7 +153,7 @@ TEST_F(MasterGame, TheSearchToTheEndStandsNoWorseThanPlayingOnAsTheExpert)
             const std::vector<CMove> choices = MasterCandidates(view);
             std::mt19937_64 rng(seed);
             for (int sample = 0; sample < 4; ++sample) {
-                const CSampledDeal deal = sampler.Sample(rng);
+                const CSampledDeal deal = sampler.Sample(sample, rng);
                 std::vector<int64_t> best(choices.size(), 0);
                 AddBestStandings(view, sampler.MissedSuits(), deal, choices, best);
                 for (size_t m = 0; m < choices.size(); ++m) {

@@ -164,7 +164,7 @@ void BM_Playout(benchmark::State& state)
         if (view.Hand.empty())
             continue;
         CDealSampler sampler(view);
-        const CSampledDeal deal = sampler.Sample(rng);
+        const CSampledDeal deal = sampler.Sample(0, rng);
         trials.push_back({&view, sampler, deal, MasterCandidates(view).front()});
     }
     CPlayoutTable table;
@@ -177,8 +177,64 @@ void BM_Playout(benchmark::State& state)
     state.counters["playouts"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// The master's samples read against the play at every position of a few
+// deals where a level has moved: each position's 128 samples taken anew, as
+// a decision takes them. `agreed` is the share of samples that agree with
+// every move read, `placed` how many of the cards in the other hands each
+// puts in the right hand, against `placed_unread` for deals drawn unread.
+void BM_PlayReading(benchmark::State& state)
+{
+    std::vector<CVisibleGame> views;
+    std::vector<std::array<uint64_t, kSeatCount>> hands;
+    CGameEvents events; // nothing here listens
+    CLevelTable table(events, 2, 2024);
+    CZelDoc& doc = *table.doc;
+    for (int deal = 0; deal < 8; ++deal) {
+        table.Deal();
+        for (; table.app.bPlaying; doc.PlayCard(nullptr, 1)) {
+            CVisibleGame view = SeeGame(doc, doc.CurSeat);
+            view.Seats[static_cast<size_t>(doc.CurSeat)].Skill = 3;
+            if (!CDealSampler(view).Reader().HasEvidence())
+                continue;
+            views.push_back(view);
+            auto& held = hands.emplace_back();
+            for (int i = 0; i < kSeatCount; ++i)
+                for (const auto& c : doc.Seat(i).Hand)
+                    held[static_cast<size_t>(i)] |= uint64_t{1} << c->Number;
+        }
+    }
+    auto placed = [](const CSampledDeal& deal, const std::array<uint64_t, kSeatCount>& held) {
+        int right = 0;
+        for (size_t i = 0; i < held.size(); ++i)
+            for (int c : deal.Hands[i])
+                right += static_cast<int>(held[i] >> c & 1);
+        return right;
+    };
+    double samples = 0;
+    double agreed = 0;
+    double right = 0;
+    double unread = 0;
+    size_t next = 0;
+    std::mt19937_64 rng(11);
+    for (auto _ : state) {
+        const CDealSampler sampler(views[next]);
+        for (int s = 0; s < kMasterSamples; ++s) {
+            right += placed(sampler.Sample(s, rng), hands[next]);
+            agreed += sampler.Disagreements(s) == 0 ? 1 : 0;
+            unread += placed(sampler.Draw(rng), hands[next]);
+            samples += 1;
+        }
+        next = (next + 37) % views.size(); // over every stage of the deals
+    }
+    state.counters["positions"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["agreed"] = agreed / samples;
+    state.counters["placed"] = right / samples;
+    state.counters["placed_unread"] = unread / samples;
+}
+
 } // namespace
 
+BENCHMARK(BM_PlayReading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DealReview)->Unit(benchmark::kMillisecond)->Iterations(6);
 BENCHMARK(BM_Playout);
 BENCHMARK(BM_MasterDecision)->Unit(benchmark::kMillisecond)->Iterations(2000);
