@@ -113,12 +113,18 @@ struct EndToEndBase : ::testing::Test {
         std::optional<QString> window;
         QElapsedTimer waited;
         waited.start();
+        // Waiting on the game, not sleeping, so that its end is seen as it
+        // comes.
         while (!(window = FindWindow("Zelvine")) && waited.elapsed() < kFirstWindowTimeoutMs
-               && game.state() == QProcess::Running)
-            QThread::msleep(50);
+               && !game.waitForFinished(50))
+            ;
         if (!window) {
             ADD_FAILURE() << "the game window never appeared (" << waited.elapsed() << " ms, game "
-                          << (game.state() == QProcess::Running ? "running" : "ended") << ")\n"
+                          << (game.state() == QProcess::Running
+                                  ? std::string("running")
+                                  : "ended with " + std::to_string(game.exitCode()) +
+                                        (game.exitStatus() == QProcess::CrashExit ? ", crashed" : ""))
+                          << ")\n"
                           << "standard error of the game:\n"
                           << QString::fromLocal8Bit(game.readAllStandardError()).right(4000).toStdString()
                           << "\nwindows on " << display.Name().toStdString() << ":\n"
