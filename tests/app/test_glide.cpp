@@ -24,6 +24,10 @@
 namespace {
 
 struct GlideWindow : ProgramFixture {
+    // The picture comes to be the table as its state paints it; a loaded
+    // machine may take a few frames.
+    bool ShowsItsState();
+
     // Quick computer seats and no glides until a test turns them on.
     void StartAtHumansTurn()
     {
@@ -73,6 +77,11 @@ int Differences(const QImage& a, const QImage& b, const QRect& area, const QRect
             if (!skipped.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
                 ++differ;
     return differ;
+}
+
+bool GlideWindow::ShowsItsState()
+{
+    return WaitUntil([this] { return Differences(View()->Picture(), TableFromState(), View()->rect()) == 0; }, 2000);
 }
 
 // Polls from the event loop and runs act once while a card glides: a window
@@ -220,8 +229,7 @@ TEST_F(GlideWindow, AGlideCarriesNoMarkAlong)
         EXPECT_LE(box.width(), card.width()) << "more than the gliding card differs";
         EXPECT_LE(box.height(), card.height()) << "more than the gliding card differs";
     }
-    QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
+    EXPECT_TRUE(ShowsItsState());
 }
 
 // Every paint leaves the marks as they belong at that moment: a turn bar or
@@ -360,8 +368,7 @@ TEST_F(GlideWindow, ResizedDuringAGlideTheLandedCardShowsInTheNewLayout)
     EXPECT_EQ(ToQRect(deckInGlide), ToQRect(deckBefore)) << "the table was laid out anew under the glide";
     ASSERT_NO_FATAL_FAILURE(WaitForHumanTurn());
     ASSERT_NE(View()->size(), before);
-    QTest::qWait(20);
-    EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
+    EXPECT_TRUE(ShowsItsState());
 }
 
 // The end asked for in the middle of a glide, by the human's move or by a
@@ -478,8 +485,7 @@ TEST_F(GlideWindow, OnlyALaterDealWithGlidesIsDealtCardByCard)
         }
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         // However it was dealt, the table shows the deal as its state paints it.
-        QTest::qWait(20);
-        EXPECT_EQ(Differences(View()->Picture(), TableFromState(), View()->rect()), 0);
+        EXPECT_TRUE(ShowsItsState());
         Frame()->close();
         program.reset();
     }
