@@ -24,7 +24,6 @@ fi
 build="$1"
 shift
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-# A relative build folder lies below the project's top folder.
 case "$build" in
 /*) ;;
 *) build="$root/$build" ;;
