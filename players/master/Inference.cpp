@@ -9,13 +9,11 @@
 
 namespace {
 
-uint64_t Bit(int card) { return uint64_t{1} << card; }
-
 uint64_t CardsIn(const CCardPile& pile, uint64_t among = ~uint64_t{0})
 {
     uint64_t mask = 0;
     for (const auto& c : pile)
-        mask |= Bit(c->Number);
+        mask |= CardBit(c->Number);
     return mask & among;
 }
 
@@ -48,12 +46,8 @@ CPlayReader::CPlayReader(const CVisibleGame& view, const std::vector<int>& unsee
     : m_view(view), m_unseenCards(unseen)
 {
     for (int n : unseen)
-        m_unseen |= Bit(n);
-    int active = 0;
-    for (const auto& s : view.Seats)
-        active += s.Active ? 1 : 0;
-    // Every move draws a card while the deck that was left after dealing lasts.
-    const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * active);
+        m_unseen |= CardBit(n);
+    const unsigned lastDraw = LastDrawingMove(view);
     std::array<int, kSeatCount> missed{SUIT_NONE, SUIT_NONE, SUIT_NONE, SUIT_NONE};
     const CMoveHistory& history = view.History;
     m_deckSize = static_cast<size_t>(view.DeckCount);
@@ -187,7 +181,7 @@ CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table,
             bool agrees = chosen == move;
             // Another hidden card put down: the course's card stays in the
             // hand and takes over the chosen card's course from here.
-            if (!agrees && !move.ToCentre && !chosen.IsNone() && !chosen.ToCentre && (m_unseen & Bit(chosen.Card))) {
+            if (!agrees && !move.ToCentre && !chosen.IsNone() && !chosen.ToCentre && (m_unseen & CardBit(chosen.Card))) {
                 std::replace(putDown.begin() + static_cast<std::ptrdiff_t>(downs[seat]) + 1, putDown.end(), chosen.Card,
                              move.Card);
                 putDown[downs[seat]] = chosen.Card;
@@ -199,14 +193,14 @@ CPlayReader::Replay CPlayReader::Play(CDealCourse& course, CPlayoutTable& table,
             if (!agrees && replay.Disagreements == 1) {
                 replay.Seat = step.Seat;
                 replay.At = k;
-                if (chosen.Card != move.Card && (m_unseen & Bit(chosen.Card)))
+                if (chosen.Card != move.Card && (m_unseen & CardBit(chosen.Card)))
                     replay.Offender = chosen.Card;
                 // 名人 weighs every hand and the next draw; the others their own hand.
                 if (t.Seat(step.Seat).Skill == kExpertSkill) {
                     for (const CPlayer& p : t.Seats)
                         replay.Suspects |= CardsIn(p.Hand, m_unseen);
                     if (!t.Deck.IsEmpty())
-                        replay.Suspects |= Bit(t.Deck.TopCard()->Number) & m_unseen;
+                        replay.Suspects |= CardBit(t.Deck.TopCard()->Number) & m_unseen;
                 } else {
                     replay.Suspects = CardsIn(t.Seat(step.Seat).Hand, m_unseen);
                 }

@@ -10,15 +10,13 @@
 
 namespace {
 
-uint64_t Bit(int card) { return uint64_t{1} << card; }
-
 // The cards that would have been legal at that move.
 uint64_t PlayableThen(const CFaceUpRule& rule)
 {
     uint64_t mask = 0;
     for (int card = 0; card < kCardCount; ++card)
         if (rule.IsLegal(SuitOf(card), RankOf(card)))
-            mask |= Bit(card);
+            mask |= CardBit(card);
     return mask;
 }
 
@@ -30,14 +28,14 @@ std::vector<int> UnseenCards(const CVisibleGame& view)
 {
     uint64_t seen = 0;
     for (int n : view.Hand)
-        seen |= Bit(n);
+        seen |= CardBit(n);
     for (int n : view.OwnPile)
-        seen |= Bit(n);
+        seen |= CardBit(n);
     for (int n : view.Centre)
-        seen |= Bit(n);
+        seen |= CardBit(n);
     std::vector<int> unseen;
     for (int n = 0; n < kCardCount; ++n)
-        if (!(seen & Bit(n)))
+        if (!(seen & CardBit(n)))
             unseen.push_back(n);
     return unseen;
 }
@@ -98,11 +96,7 @@ int CDealSampler::Disagreements(int index) const
 
 void CDealSampler::ReadHistory(const CVisibleGame& view)
 {
-    int active = 0;
-    for (const auto& s : view.Seats)
-        active += s.Active ? 1 : 0;
-    // Every move draws a card while the deck that was left after dealing lasts.
-    const auto lastDraw = static_cast<unsigned>(kCardCount - kHandSize * active);
+    const unsigned lastDraw = LastDrawingMove(view);
 
     struct PutDown {
         uint64_t Playable = 0;
@@ -175,7 +169,7 @@ CSampledDeal CDealSampler::Draw(std::mt19937_64& rng) const
     // The first card of the shuffled pool that fits; when the facts leave no
     // card for a place (they are only lower bounds), any card.
     for (const Slot& slot : m_constrained) {
-        auto it = std::find_if(pool.begin(), pool.end(), [&](int c) { return !(slot.Forbidden & Bit(c)); });
+        auto it = std::find_if(pool.begin(), pool.end(), [&](int c) { return !(slot.Forbidden & CardBit(c)); });
         if (it == pool.end())
             it = pool.begin();
         if (it == pool.end())

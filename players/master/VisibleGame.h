@@ -53,3 +53,16 @@ struct CVisibleGame {
 
 // The view of the seat at index `me`.
 CVisibleGame SeeGame(const CGameTable& table, int me);
+
+// The number of the deal's last move that draws: every move draws a card
+// while the deck that was left after dealing lasts.
+inline unsigned LastDrawingMove(const CVisibleGame& view)
+{
+    int active = 0;
+    for (const auto& s : view.Seats)
+        active += s.Active ? 1 : 0;
+    return static_cast<unsigned>(kCardCount - kHandSize * active);
+}
+
+// A card's place in a set of cards held as bits.
+constexpr uint64_t CardBit(int card) { return uint64_t{1} << card; }
